@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+
+namespace brindlemoor {
+
+/// A headless application with a fixed step and a seed. The test fails on any logged error that it does not expect.
+class GameTest : public testing::Test {
+ protected:
+  GameTest();
+  ~GameTest() override;
+
+  /// Ends the application and starts a new one.
+  void restart();
+
+  void step(int frames = 1);
+  /// Runs frames for that much real time.
+  void run(float seconds);
+  /// Runs frames until `condition` holds, and says whether it did in time.
+  [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float atMostSeconds = 30);
+
+  /// A new object with a `T` that `wire` sets up before any hook runs.
+  template <class T>
+  T& make(const std::function<void(T&)>& wire = {}) {
+    T* made = nullptr;
+    scene::assemble([&] {
+      made = &scene::create("subject").add<T>();
+      if (wire) wire(*made);
+    });
+    return *made;
+  }
+
+  /// How many logged lines hold that text.
+  int timesLogged(std::string_view text) const;
+  /// An error that holds this text must have been logged, and is forgiven.
+  void expectError(std::string_view text);
+  /// Every warning so far.
+  std::vector<std::string> warnings() const;
+
+  float frameSeconds = 1 / 60.0f;
+  app::Application::Setup setup;
+  std::unique_ptr<app::Application> application;
+
+ private:
+  struct LogLine {
+    log::Level level;
+    std::string text;
+    bool expected = false;
+  };
+
+  mutable std::mutex logMutex;
+  std::vector<LogLine> logLines;
+};
+
+void PrintTo(const Color& color, std::ostream* out);
+
+/// For vectors: `EXPECT_THAT(object.position(), IsNear(Vec3(0, 1, 0)))`.
+testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance = 0.001f);
+
+}  // namespace brindlemoor
+
+namespace glm {
+void PrintTo(const vec2& vector, std::ostream* out);
+void PrintTo(const vec3& vector, std::ostream* out);
+}  // namespace glm
