@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/math/math.h"
+
+namespace brindlemoor::render {
+
+/// What a skybox shows, and the light that falls from it. The defaults are a fine day.
+struct Sky {
+  Color zenith = Color::hex(0x3d8fe6);
+  Color horizon = Color::hex(0xcfeaf7);  ///< Also the colour of the haze.
+  Color cloudLight = Color::hex(0xffffff);
+  Color cloudShade = Color::hex(0xc3d8f0);
+  float cloudCover = 0.4f;  ///< 0..1
+  float stars = 0;          ///< 0..1: how bright they are.
+
+  Vec3 toSun{-0.48f, 0.70f, -0.53f};  ///< Towards the sun or the moon; of any length.
+  Color disc = Color::hex(0xfff8dc);  ///< Of the sun or the moon; clear for none.
+  Color sunlight{0.50f, 0.44f, 0.32f};
+  Color skyLight{0.64f, 0.69f, 0.79f};     ///< On what faces up, at full ambient intensity.
+  Color groundLight{0.58f, 0.56f, 0.50f};  ///< On what faces down.
+  float hazeDensity = 0.0022f;             ///< Per metre.
+};
+
+}  // namespace brindlemoor::render
