@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/scene/object.h"
+
+namespace brindlemoor::navigation {
+
+class Route;
+
+/// Walks its object to a destination over the navigation mesh, on the real ground, keeping clear of other agents.
+/// Setting the object's position teleports it. Triggers notice it through a collider on the same object.
+/// Away from every mesh it stands still.
+class Agent : public scene::Component {
+ public:
+  Agent();
+  ~Agent() override;
+
+  /// Cheap enough for every frame. An unreachable point is approached as nearly as possible.
+  void setDestination(Vec3 point);
+  /// Its own position while it has none.
+  Vec3 destination() const;
+  /// A destination is set, but the agent is off or has no mesh under it yet.
+  bool pathPending() const;
+  /// Along the path; 0 without one.
+  float remainingDistance() const { return remaining; }
+  Vec3 velocity() const { return currentVelocity; }
+
+  float speed = 3.5f;
+  float acceleration = 8;
+  float angularSpeed = 120;  ///< Degrees per second; at 0 the agent leaves the turning to others.
+  float stoppingDistance = 0;
+  float radius = 0.5f;  ///< The room it keeps from other agents; at 0 it walks through them.
+  bool isStopped = false;
+  bool autoBraking = true;  ///< Slows down before the destination.
+
+ private:
+  friend class Crowd;
+
+  void onEnable() override;
+  void onDisable() override;
+  bool findFooting();
+  void plan();
+  Vec3 wantedVelocity(float seconds) const;
+  void advance(Vec3 shove, float seconds);
+
+  std::unique_ptr<Route> route;
+  std::optional<Vec3> goal;
+  std::optional<Vec3> placedAt;  ///< Where it last left its object; anywhere else means a teleport.
+  Vec3 currentVelocity;
+  float remaining = 0;
+};
+
+}  // namespace brindlemoor::navigation

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
+#include "platform/scene/event.h"
+
+namespace brindlemoor::physics {
+
+/// The sides on which a character touched something during a move.
+struct CollisionFlags {
+  bool sides = false;
+  bool above = false;
+  bool below = false;
+};
+
+struct ControllerHit {
+  Ref<scene::Object> object;
+  Vec3 point;
+  Vec3 normal;
+  Vec3 moveDirection;
+};
+
+/// An upright capsule that slides along what it meets, climbs steps and keeps to slopes. It has no gravity of its own.
+/// Setting its object's position teleports it. It passes through its own children, loose rigid bodies and, unless
+/// their `blocksCharacters` is set, other characters; whatever else moves can stop it but never pushes it.
+class CharacterController : public Collider {
+ public:
+  /// Its feet are at the object's origin.
+  explicit CharacterController(float radius = 0.35f, float height = 1.8f);
+
+  /// Does nothing while the controller is off.
+  CollisionFlags move(Vec3 displacement);
+  /// Whether the last move ended on the ground.
+  bool isGrounded() const { return flags.below; }
+  CollisionFlags collisionFlags() const { return flags; }
+  /// From now on it passes through that object and everything below it.
+  void ignore(scene::Object& other) { ignored.emplace_back(other); }
+
+  float radius;
+  float height;
+  float stepOffset = 0.4f;  ///< The highest ledge that it walks up.
+  float slopeLimit = 45;    ///< The steepest ground that it walks up.
+  /// Raised at the end of a move, for each contact.
+  scene::Event<const ControllerHit&> hit;
+
+ private:
+  class Walk;
+
+  Shape shape() const override { return Shape::capsule(radius, height); }
+
+  CollisionFlags flags;
+  Vec3 lastPosition;  ///< Where the last move left the object.
+  scene::Objects ignored;
+};
+
+}  // namespace brindlemoor::physics

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene/object.h"
+
+namespace brindlemoor::physics {
+
+/// Where a cast or a moving character met a collider.
+struct Hit {
+  Ref<scene::Object> object;
+  Vec3 point;
+  Vec3 normal;
+  float distance = 0;
+};
+
+/// Which solid colliders a cast can hit.
+enum class Against {
+  Everything,
+  Obstacles,  ///< Only the ground and the still things that block characters.
+};
+
+/// The first hit. These three pass over triggers, and over whatever they overlap at their start.
+std::optional<Hit> raycast(Vec3 origin, Vec3 direction, float length, Against against = Against::Everything);
+std::optional<Hit> linecast(Vec3 from, Vec3 to, Against against = Against::Everything);
+std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float length,
+                              Against against = Against::Everything);
+/// One hit for each object with a solid collider in the way, nearest first; those overlapped at the start included.
+std::vector<Hit> sphereCastAll(Vec3 origin, float radius, Vec3 direction, float length);
+/// Each object with a collider or a trigger that reaches into the sphere, once.
+scene::Objects overlapSphere(Vec3 center, float radius);
+
+/// The height of the terrain at a point's x and z, if there is any terrain there.
+std::optional<float> terrainHeight(Vec3 point);
+/// The height of what one would stand on at a point: the terrain, or a still obstacle such as a bridge whose top is
+/// at most `reach` above the point. The point's own height where there is neither.
+float groundHeight(Vec3 point, float reach = 0.5f);
+
+}  // namespace brindlemoor::physics
