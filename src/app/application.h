@@ -1,8 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
+#include "app/folders.h"
 #include "platform/scene/world.h"
+
+namespace brindlemoor::device {
+class Window;
+struct Simulation;
+}  // namespace brindlemoor::device
+
+namespace brindlemoor::store {
+class Storage;
+}
 
 namespace brindlemoor::app {
 
@@ -11,6 +22,14 @@ class Application {
  public:
   struct Setup {
     std::uint64_t seed = 1;
+    std::filesystem::path dataFolder = shippedDataFolder();
+    /// Where the game is saved. With none, it starts afresh and is kept in memory.
+    std::shared_ptr<store::Storage> storage;
+    /// Stands in for the real machine's date, links and network. With none, one with the defaults does.
+    std::shared_ptr<device::Simulation> machine;
+    Vec2 screenSize{1280, 720};
+    /// Loaded at the end of the first frame. With none, the world starts empty.
+    std::string firstScene;
   };
 
   explicit Application(const Setup& setup);

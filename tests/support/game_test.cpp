@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "platform/store/saved_game.h"
+
 namespace brindlemoor {
 namespace {
 
@@ -12,6 +14,8 @@ GameTest::GameTest() {
     const std::lock_guard lock(logMutex);
     logLines.push_back({level, std::string(text)});
   });
+  setup.storage = std::make_shared<store::MemoryStorage>();
+  setup.machine = std::make_shared<device::Simulation>();
   restart();
 }
 
@@ -37,6 +41,21 @@ void GameTest::run(float seconds) { step(int(std::lround(seconds / frameSeconds)
 bool GameTest::runUntil(const std::function<bool()>& condition, float atMostSeconds) {
   for (auto frames = std::lround(atMostSeconds / frameSeconds); frames > 0 && !condition(); --frames) step();
   return condition();
+}
+
+void GameTest::send(const input::Event& event) {
+  input::send(event);
+  step();
+}
+
+void GameTest::tap(input::Key key) {
+  keyDown(key);
+  keyUp(key);
+}
+
+void GameTest::tap(Vec2 pixel) {
+  pointerDown(pixel);
+  pointerUp(pixel);
 }
 
 int GameTest::timesLogged(std::string_view text) const {

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "platform/device/host.h"
+#include "platform/input/input.h"
+#include "platform/store/store.h"
 
 namespace brindlemoor {
 
@@ -19,7 +22,7 @@ class GameTest : public testing::Test {
   GameTest();
   ~GameTest() override;
 
-  /// Ends the application and starts a new one.
+  /// Ends the application and starts a new one, with the same saved game and machine.
   void restart();
 
   void step(int frames = 1);
@@ -27,6 +30,17 @@ class GameTest : public testing::Test {
   void run(float seconds);
   /// Runs frames until `condition` holds, and says whether it did in time.
   [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float atMostSeconds = 30);
+
+  /// Each of these sends one event and runs one frame.
+  void keyDown(input::Key key) { send(input::Event::keyDown(key)); }
+  void keyUp(input::Key key) { send(input::Event::keyUp(key)); }
+  void pointerDown(Vec2 pixel, int id = input::mouse) { send(input::Event::pointerDown(pixel, id)); }
+  void pointerMove(Vec2 pixel, int id = input::mouse) { send(input::Event::pointerMove(pixel, id)); }
+  void pointerUp(Vec2 pixel, int id = input::mouse) { send(input::Event::pointerUp(pixel, id)); }
+  void send(const input::Event& event);
+  /// Down for one frame and up in the next.
+  void tap(input::Key key);
+  void tap(Vec2 pixel);
 
   /// A new object with a `T` that `wire` sets up before any hook runs.
   template <class T>
@@ -45,6 +59,9 @@ class GameTest : public testing::Test {
   void expectError(std::string_view text);
   /// Every warning so far.
   std::vector<std::string> warnings() const;
+
+  /// The date, the network and the gyroscope to set, and the links and shares to check.
+  device::Simulation& machine() { return *setup.machine; }
 
   float frameSeconds = 1 / 60.0f;
   app::Application::Setup setup;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene/event.h"
+#include "platform/scene/service.h"
+
+namespace brindlemoor::store {
+
+using Values = std::map<std::string, int, std::less<>>;
+
+/// What one frame did to the saved game.
+struct Changes {
+  bool eraseFirst = false;
+  bool durable = false;  ///< Must reach the disk itself, not just the system's cache.
+  Values written;
+
+  bool empty() const { return !eraseFirst && !durable && written.empty(); }
+  void applyTo(Values& values) const;
+};
+
+/// Where the saved game lies between runs.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual Values load() = 0;
+  /// Saves all of the changes or none.
+  virtual void commit(const Changes& changes) = 0;
+};
+
+/// Lasts as long as someone holds it, so it can be handed from one application to the next.
+class MemoryStorage : public Storage {
+ public:
+  Values load() override { return values; }
+  void commit(const Changes& changes) override { changes.applyTo(values); }
+
+  Values values;
+};
+
+/// The service behind the functions of "store.h".
+class SavedGame : public scene::Service {
+ public:
+  explicit SavedGame(std::shared_ptr<Storage> storage) : storage(std::move(storage)), values(this->storage->load()) {}
+  void onPhase(scene::Phase phase) override;
+
+  std::shared_ptr<Storage> storage;
+  Values values;
+  Changes unsaved;
+  scene::Event<> erased;
+  std::vector<std::function<void()>> eraseHandlers;
+};
+
+}  // namespace brindlemoor::store
