@@ -1,30 +1,36 @@
 #include "app/application.h"
 
+#include "app/desktop/desktop.h"
+#include "platform/render/screen.h"
 #include "platform/data/data.h"
 #include "platform/device/host.h"
 #include "platform/store/saved_game.h"
 #include "scenes/scenes.h"
 
 namespace brindlemoor::app {
-namespace {
 
-template <class Default, class T>
-std::shared_ptr<T> orNew(const std::shared_ptr<T>& given) {
-  return given ? given : std::make_shared<Default>();
-}
-
-}  // namespace
-
-Application::Application(const Setup& setup) : world(setup.seed) {
+Application::Application(const Setup& setup) : setup(setup), world(setup.seed) {
   scene::provide<data::Folder>(setup.dataFolder);
-  scene::provide<store::SavedGame>(orNew<store::MemoryStorage>(setup.storage));
-  scene::provide<device::Host, device::SimulatedHost>(orNew<device::Simulation>(setup.machine));
-  device::host().screenSize = setup.screenSize;
+  scene::provide<store::SavedGame>(setup.storage ? setup.storage : std::make_shared<store::MemoryStorage>());
+  if (setup.machine) scene::provide<device::Host, device::SimulatedHost>(setup.machine);
+  render::setScreenSize(setup.screenSize);
+#ifndef BRINDLEMOOR_HEADLESS
+  provideDesktopServices(setup);
+#endif
 
   scenes::registerScenes(world);
   if (!setup.firstScene.empty()) scene::load(setup.firstScene);
 }
 
-void Application::frame(float realSeconds) { world.frame(realSeconds); }
+void Application::frame(float realSeconds) {
+#ifndef BRINDLEMOOR_HEADLESS
+  if (setup.window) listenTo(*setup.window);
+#endif
+  if (!device::inForeground()) return world.passRealTime(realSeconds);
+  world.frame(realSeconds);
+#ifndef BRINDLEMOOR_HEADLESS
+  if (setup.window && setup.drawsEveryFrame) present(*setup.window);
+#endif
+}
 
 }  // namespace brindlemoor::app

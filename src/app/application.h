@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "app/folders.h"
+#include "platform/device/host.h"
 #include "platform/scene/world.h"
 
 namespace brindlemoor::device {
 class Window;
-struct Simulation;
-}  // namespace brindlemoor::device
+}
 
 namespace brindlemoor::store {
 class Storage;
@@ -25,18 +25,26 @@ class Application {
     std::filesystem::path dataFolder = shippedDataFolder();
     /// Where the game is saved. With none, it starts afresh and is kept in memory.
     std::shared_ptr<store::Storage> storage;
-    /// Stands in for the real machine's date, links and network. With none, one with the defaults does.
-    std::shared_ptr<device::Simulation> machine;
-    Vec2 screenSize{1280, 720};
+    /// Stands in for the machine's date, links and network. With none, the real machine is used.
+    std::shared_ptr<device::Simulation> machine = std::make_shared<device::Simulation>();
+    /// Where it draws and takes its input from. With none, it runs headless.
+    std::shared_ptr<device::Window> window;
+    bool drawsEveryFrame = true;  ///< If not, `render::Display::draw` draws on request.
+    bool playsSound = false;
+    Vec2 screenSize{1280, 720};  ///< When there is no window.
     /// Loaded at the end of the first frame. With none, the world starts empty.
     std::string firstScene;
   };
 
   explicit Application(const Setup& setup);
 
-  /// Runs one frame, `realSeconds` after the one before.
+  /// Runs one frame, `realSeconds` after the one before. In the background only real time passes.
   void frame(float realSeconds);
+  /// Whether the game has asked to end, or its window was closed.
+  bool hasQuit() const { return device::host().quitRequested; }
 
+  /// Before the world, which needs the window until its own end.
+  const Setup setup;
   scene::World world;
 };
 

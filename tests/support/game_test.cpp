@@ -15,7 +15,6 @@ GameTest::GameTest() {
     logLines.push_back({level, std::string(text)});
   });
   setup.storage = std::make_shared<store::MemoryStorage>();
-  setup.machine = std::make_shared<device::Simulation>();
   restart();
 }
 

@@ -28,8 +28,6 @@ Vec3 rotationRate() { return gyroscopeEnabled() ? host().rotationRate() : Vec3()
 
 Date today() { return host().today(); }
 
-Vec2 screenSize() { return host().screenSize; }
-
 void quit() { host().quitRequested = true; }
 
 bool inForeground() { return host().inForeground; }

@@ -39,9 +39,6 @@ struct Date {
 /// The local date.
 Date today();
 
-/// The screen or window, in pixels.
-Vec2 screenSize();
-
 /// Ends the application after this frame.
 void quit();
 

@@ -23,7 +23,6 @@ class Host : public scene::Service {
   /// Raises `foregroundChanged` if it is a change.
   void setForeground(bool foreground);
 
-  Vec2 screenSize{1280, 720};
   bool developmentBuild = false;
   bool gyroscopeEnabled = false;
   bool quitRequested = false;

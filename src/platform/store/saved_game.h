@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class Storage {
   virtual Values load() = 0;
   /// Saves all of the changes or none.
   virtual void commit(const Changes& changes) = 0;
+  virtual std::filesystem::path folder() const { return {}; }
 };
 
 /// Lasts as long as someone holds it, so it can be handed from one application to the next.

@@ -49,4 +49,6 @@ void whenErased(std::function<void()> handler) { savedGame().eraseHandlers.push_
 
 void flush() { savedGame().unsaved.durable = true; }
 
+std::filesystem::path folder() { return savedGame().storage->folder(); }
+
 }  // namespace brindlemoor::store

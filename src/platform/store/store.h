@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/scene/event.h"
@@ -20,5 +21,8 @@ void whenErased(std::function<void()> handler);
 
 /// Asks that this frame's writes survive even a power cut. They are still saved together, at the frame's end.
 void flush();
+
+/// The folder for the player's other files; empty when the game is kept in memory only.
+std::filesystem::path folder();
 
 }  // namespace brindlemoor::store
