@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "flow/names.h"
-#include "playtest/bench/benchmark.h"
+#include "playtest/benchmark.h"
 
 namespace brindlemoor::playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/bench/benchmark.h"
+#include "playtest/benchmark.h"
 
 #include <chrono>
 
