@@ -1,9 +1,9 @@
 #include "app/application.h"
 
 #include "app/desktop/desktop.h"
-#include "platform/render/screen.h"
 #include "platform/data/data.h"
 #include "platform/device/host.h"
+#include "platform/render/screen.h"
 #include "platform/store/saved_game.h"
 #include "scenes/scenes.h"
 

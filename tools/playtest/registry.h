@@ -10,7 +10,9 @@ namespace brindlemoor::playtest {
 template <class Signature>
 class Registered {
  public:
-  Registered(std::string name, std::function<Signature> function) { all().emplace(std::move(name), std::move(function)); }
+  Registered(std::string name, std::function<Signature> function) {
+    all().emplace(std::move(name), std::move(function));
+  }
 
   /// In the order of their names.
   static std::multimap<std::string, std::function<Signature>>& all() {

@@ -53,7 +53,7 @@ Box Rect::worldBox() const {
   const Box own = box();
   const Vec2 first = object().toWorld({own.min, 0});
   Box covered{first, first};
-  for (const Vec2 corner : {anchor::topLeft, anchor::topRight, anchor::bottomRight}) {
+  for (const Vec2& corner : {anchor::topLeft, anchor::topRight, anchor::bottomRight}) {
     const Vec2 point = object().toWorld({own.at(corner), 0});
     covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
   }

@@ -17,7 +17,8 @@ int takePictures(const Options& options) {
 
   Studio studio(options.folder, *size, options.only);
   for (const auto& [name, take] : PictureTopic::all()) studio.photograph(name, take);
-  if (studio.picturesTaken() == 0) throw CLI::ValidationError("--only", "no picture's name starts with " + options.only);
+  if (studio.picturesTaken() == 0)
+    throw CLI::ValidationError("--only", "no picture's name starts with " + options.only);
   return studio.errorsLogged() > 0;
 }
 

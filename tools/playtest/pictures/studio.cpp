@@ -17,7 +17,8 @@ Studio::Studio(std::filesystem::path folder, glm::ivec2 size, std::string onlyPr
   setup.drawsEveryFrame = false;
   log::setSink([this](log::Level level, std::string_view line) {
     if (level == log::Level::Error) ++errors;
-    if (level != log::Level::Info) fmt::print(stderr, "{}: {}\n", level == log::Level::Error ? "error" : "warning", line);
+    if (level != log::Level::Info)
+      fmt::print(stderr, "{}: {}\n", level == log::Level::Error ? "error" : "warning", line);
   });
 }
 
