@@ -29,6 +29,7 @@ GameTest::~GameTest() {
 void GameTest::restart() {
   application.reset();
   application = std::make_unique<app::Application>(setup);
+  scene::service<audio::Mixer>().onPlay = [this](const audio::Played& clip) { played.push_back(clip); };
 }
 
 void GameTest::step(int frames) {
@@ -60,6 +61,10 @@ void GameTest::tap(Vec2 pixel) {
 int GameTest::timesLogged(std::string_view text) const {
   const std::lock_guard lock(logMutex);
   return int(std::ranges::count_if(logLines, [&](const LogLine& line) { return line.text.find(text) != text.npos; }));
+}
+
+int GameTest::timesPlayed(std::string_view clip) const {
+  return int(std::ranges::count(played, clip, &audio::Played::clip));
 }
 
 void GameTest::expectError(std::string_view text) {

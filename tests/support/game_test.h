@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "platform/audio/mixer.h"
 #include "platform/device/host.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
@@ -60,9 +61,15 @@ class GameTest : public testing::Test {
   /// Every warning so far.
   std::vector<std::string> warnings() const;
 
+  /// How many times a clip of that name has started.
+  int timesPlayed(std::string_view clip) const;
+  /// A stand-in clip to wire into a component.
+  static audio::Clip testClip(std::string name, float seconds = 1) { return {std::move(name), seconds, nullptr}; }
+
   /// The date, the network and the gyroscope to set, and the links and shares to check.
   device::Simulation& machine() { return *setup.machine; }
 
+  std::vector<audio::Played> played;  ///< Every clip that has started, in order.
   float frameSeconds = 1 / 60.0f;
   app::Application::Setup setup;
   std::unique_ptr<app::Application> application;

@@ -1,5 +1,6 @@
 #include "platform/audio/mixer.h"
 
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 
 namespace brindlemoor::audio {
@@ -8,7 +9,13 @@ namespace {
 /// A one-shot whose samples come later than this would no longer belong to what caused it.
 constexpr float latestOneShot = 0.3f;
 
-float distanceGain(const Source&) { return 1; }
+float distanceGain(const Source& source) {
+  if (source.range <= 0) return 1;
+  const Ref<render::Camera> listener = render::Camera::main();
+  if (!listener) return 0;
+  const float distance = glm::distance(listener->object().position(), source.object().position());
+  return 1 - math::smoothStep(0, source.range, distance);
+}
 
 }  // namespace
 
