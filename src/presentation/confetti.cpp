@@ -34,7 +34,9 @@ void ConfettiEmitter::flingPiece(ui::Rect& piece, Vec2 to, tween::Ease ease, flo
   const Vec3 spin{0, 0, scene::random().range(180.0f, 720.0f)};
   tween::anchoredPosition(piece, piece, to, flightTime).ease(ease);
   tween::rotateLocal(piece, piece.object(), spin, flightTime, tween::Turn::WholeAngle);
-  tween::scale(piece, piece.object(), Vec3(0), flightTime).ease(tween::Ease::InBack).delay(shrinkFromShare * flightTime);
+  tween::scale(piece, piece.object(), Vec3(0), flightTime)
+      .ease(tween::Ease::InBack)
+      .delay(shrinkFromShare * flightTime);
   piece.object().destroyAfter(flightTime + lingerSeconds);
 }
 
@@ -61,10 +63,12 @@ void FireworkConfettiUI::PlayFireworkConfetti() {
 void FireworkConfettiUI::launch(Vec2 start) {
   ui::Rect& center = ui::rectOf(spawnArea->object().addChild("BurstCenter")).setAnchoredPosition(start);
   const Vec2 middle = start + Vec2(0, riseHeight);
-  tween::anchoredPosition(*this, center, middle, riseTime).ease(tween::Ease::OutSine).onComplete([this, &center, middle] {
-    burst(middle);
-    center.object().destroy();
-  });
+  tween::anchoredPosition(*this, center, middle, riseTime)
+      .ease(tween::Ease::OutSine)
+      .onComplete([this, &center, middle] {
+        burst(middle);
+        center.object().destroy();
+      });
 }
 
 void FireworkConfettiUI::burst(Vec2 middle) {

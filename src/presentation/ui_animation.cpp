@@ -100,7 +100,8 @@ tween::Tween ScaleAnimation::Animate() {
   if (!std::exchange(setup, true)) SetUpAnimation();
   Stop();
   tween::scale(*this, object(), startScale, 0).boundTo(object());
-  const tween::Tween grow = tween::scale(*this, object(), initialLocalScale, Duration).boundTo(object()).ease(TweenType);
+  const tween::Tween grow =
+      tween::scale(*this, object(), initialLocalScale, Duration).boundTo(object()).ease(TweenType);
   if (loop) grow.loops(tween::forever, tween::Loop::Yoyo);
   return play(grow);
 }

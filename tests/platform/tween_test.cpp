@@ -53,7 +53,8 @@ TEST_F(Tweens, OnlyRealTimeRunsDuringAPause) {
 }
 
 TEST_F(Tweens, LoopsRestartTurnBackOrCarryOn) {
-  for (const auto& [kind, expected] : {std::pair{Loop::Restart, 2.5f}, {Loop::Yoyo, 7.5f}, {Loop::Incremental, 12.5f}}) {
+  for (const auto& [kind, expected] :
+       {std::pair{Loop::Restart, 2.5f}, {Loop::Yoyo, 7.5f}, {Loop::Incremental, 12.5f}}) {
     const tween::Tween looping = count(1).loops(tween::forever, kind);
     run(1.25f);
     EXPECT_NEAR(value, expected, 0.001f);
