@@ -1,0 +1,35 @@
+#include "art/mesh_cache.h"
+
+#include <unordered_map>
+
+#include "platform/scene/service.h"
+
+namespace brindlemoor::art {
+namespace {
+
+struct MeshCache : scene::Service {
+  std::unordered_map<std::string, render::MeshPtr> meshes;
+};
+
+}  // namespace
+
+render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe) {
+  render::MeshPtr& mesh = scene::service<MeshCache>().meshes[name];
+  if (!mesh) {
+    MeshBuilder builder;
+    recipe(builder);
+    mesh = builder.build();
+  }
+  return mesh;
+}
+
+render::MeshRenderer& addMesh(scene::Object& object, std::string name, MeshRecipe recipe,
+                              render::MaterialPtr material) {
+  auto& renderer = object.add<Deferred<render::MeshRenderer>>(nullptr, std::move(material));
+  renderer.prepare = [name = std::move(name), recipe = std::move(recipe)](render::MeshRenderer& self) {
+    if (!self.mesh) self.mesh = cachedMesh(name, recipe);
+  };
+  return renderer;
+}
+
+}  // namespace brindlemoor::art
