@@ -42,11 +42,13 @@ class Agent : public scene::Component {
   void onDisable() override;
   bool findFooting();
   void plan();
+  void standOnRoute();
   Vec3 wantedVelocity(float seconds) const;
   void advance(Vec3 shove, float seconds);
 
   std::unique_ptr<Route> route;
   std::optional<Vec3> goal;
+  Vec3 plannedGoal;
   std::optional<Vec3> placedAt;  ///< Where it last left its object; anywhere else means a teleport.
   Vec3 currentVelocity;
   float remaining = 0;

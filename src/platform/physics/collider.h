@@ -9,13 +9,14 @@
 namespace brindlemoor::physics {
 
 class Proxy;
+class RigidBody;
 
 enum class Role { Solid, Trigger };
 
 /// The room that an object takes up. Its fields are read whenever it is switched on.
 ///
 /// A trigger notices characters, the colliders of rigid bodies and navigation agents, and any solid collider that has
-/// been moved since it was switched on. It never notices the still world, or its own parents and children.
+/// been moved since it was switched on. It never notices the still world, or whoever carries it.
 class Collider : public scene::Component {
  public:
   ~Collider() override;
@@ -40,6 +41,7 @@ class Collider : public scene::Component {
  private:
   friend class Proxy;
   friend class RigidBody;
+  friend class TriggerWatch;
 
   virtual Shape shape() const { return {}; }
   virtual std::unique_ptr<Proxy> makeProxy();

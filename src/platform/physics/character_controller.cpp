@@ -1,0 +1,220 @@
+#include "platform/physics/character_controller.h"
+
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include "platform/physics/world.h"
+
+namespace brindlemoor::physics {
+
+/// One move. The capsule floats a step's height above the feet, and goes forward in strides too short to get through
+/// anything, being pushed out sideways after each. The feet then look for the ground straight below. Whatever a
+/// character is put into, it can therefore always walk out of.
+class CharacterController::Walk {
+ public:
+  Walk(const CharacterController& character, Vec3 start, Vec3 displacement)
+      : feet(start),
+        character(character),
+        size(character.shape().scaled(character.object().worldScale()).size),
+        radius(size.x / 2),
+        step(std::min(character.stepOffset, size.y - size.x)),
+        steepest(std::cos(math::radians(character.slopeLimit))),
+        capsule(radius, size.y - size.x - step),
+        wasGrounded(character.flags.below) {
+    // A fall that has gathered speed for minutes still ends at the ground.
+    if (const Proxy* terrain = world.terrainAt(feet + displacement)) {
+      const float toGround = terrain->land->heightAt(feet + displacement) - feet.y;
+      displacement.y = std::max(displacement.y, std::min(toGround, 0.0f) - step - radius);
+    }
+    gatherObstacles(displacement);
+    const int strides = std::clamp(int(std::ceil(glm::length(displacement) / (radius / 2))), 1, mostStrides);
+    for (int stride = 0; stride < strides; ++stride) {
+      goAcross(math::flat(displacement) / float(strides));
+      goUpOrDown(displacement / float(strides));
+    }
+  }
+
+  struct Touched {
+    const Proxy* proxy;
+    Meeting meeting;
+  };
+
+  Vec3 feet;
+  CollisionFlags flags;
+  std::vector<Touched> touched;  ///< Kept only when someone listens.
+
+ private:
+  static constexpr int mostStrides = 400;
+  static constexpr int mostPushes = 4;
+  static constexpr float settled = 0.001f;
+  /// A surface whose normal is more upright than this is a floor or a ceiling to the capsule, not a wall.
+  static constexpr float level = 0.95f;
+
+  void gatherObstacles(Vec3 displacement) {
+    const Vec3 margin(2 * radius, step + radius, 2 * radius);
+    const Bounds room{feet - margin, feet + margin + math::up * size.y};
+    world.collect(Role::Solid, room.swept(displacement), obstacles);
+    std::erase_if(obstacles, [this](const Part& part) { return passesThrough(*part.owner); });
+  }
+
+  bool passesThrough(const Proxy& other) const {
+    if (!other.collider.blocksCharacters || other.isLoose || isWithin(other.object(), character.object())) return true;
+    return std::ranges::any_of(character.ignored,
+                               [&](const auto& ignored) { return ignored && isWithin(other.object(), *ignored); });
+  }
+
+  Meeting nearestOf(const Part& obstacle) const {
+    return nearest(Convex::at(capsule, feet + math::up * ((size.y + step) / 2)), obstacle.convex);
+  }
+
+  void note(const Proxy& proxy, const Meeting& meeting, bool& flag) {
+    flag = true;
+    const auto isSame = [&](const Touched& each) {
+      return each.proxy == &proxy && glm::dot(each.meeting.normal, meeting.normal) > 0.99f;
+    };
+    if (!character.hit.empty() && std::ranges::none_of(touched, isSame)) touched.push_back({&proxy, meeting});
+  }
+
+  void goAcross(Vec3 stride) {
+    const Vec3 start = feet;
+    feet += stride;
+    const bool isFree = pushOutOfObstacles(stride);
+    keepOffSteepLand(start);
+    // In a narrowing gap, the walls only push it into each other.
+    if (!isFree && deepestOverlap() > overlapAt(start) + settled) feet = start;
+  }
+
+  /// Answers whether it came to rest.
+  bool pushOutOfObstacles(Vec3 stride) {
+    for (int round = 0; round < mostPushes; ++round) {
+      bool pushed = false;
+      for (const Part& obstacle : obstacles) {
+        const Meeting meeting = nearestOf(obstacle);
+        if (meeting.distance > -settled || std::abs(meeting.normal.y) > level) continue;
+        const Vec3 outward = glm::normalize(math::flat(meeting.normal));
+        float push = std::min(-meeting.distance / glm::dot(outward, meeting.normal), radius);
+        // What moves takes back the character's own stride, and no more.
+        if (obstacle.owner->isMover) push = std::min(push, -glm::dot(stride, outward));
+        if (push <= 0) continue;
+        feet += outward * push;
+        stride += outward * push;
+        pushed = true;
+        note(*obstacle.owner, meeting, flags.sides);
+      }
+      if (!pushed) return true;
+    }
+    return false;
+  }
+
+  float deepestOverlap() const {
+    float deepest = 0;
+    for (const Part& obstacle : obstacles) deepest = std::max(deepest, -nearestOf(obstacle).distance);
+    return deepest;
+  }
+
+  float overlapAt(Vec3 place) {
+    std::swap(feet, place);
+    const float depth = deepestOverlap();
+    feet = place;
+    return depth;
+  }
+
+  void keepOffSteepLand(Vec3 start) {
+    const Proxy* terrain = world.terrainAt(start);
+    if (!terrain) return;
+    const Heightfield& land = *terrain->land;
+    if (!world.terrainAt(feet)) {
+      const Vec3 inside = glm::clamp(feet, land.corner(0, 0), land.corner(land.columns - 1, land.rows - 1));
+      feet = {inside.x, feet.y, inside.z};
+      flags.sides = true;
+    }
+    const float standing = std::max(feet.y, land.heightAt(start)) + settled;
+    const auto isBarred = [&] { return land.heightAt(feet) > standing && land.normalAt(feet).y < steepest; };
+    if (!isBarred()) return;
+    const Vec3 normal = land.normalAt(feet);
+    note(*terrain, {feet, normal}, flags.sides);
+    feet -= math::project(feet - start, math::flat(normal));
+    if (isBarred()) feet = start;
+  }
+
+  void goUpOrDown(Vec3 stride) {
+    const float start = feet.y;
+    feet.y += stride.y;
+    if (stride.y > 0) duckUnderCeilings(start);
+    // Walking down a slope or a step, it keeps its feet on the ground.
+    const bool clings = wasGrounded && stride.y <= 0;
+    const float reach = clings ? std::min(1.5f * glm::length(math::flat(stride)), step) + settled : 0;
+    const std::optional<Touched> floor = findFloor(std::max(start, feet.y) + step, feet.y - reach);
+    flags.below = false;
+    if (floor) {
+      feet.y = floor->meeting.point.y;
+      if (stride.y <= 0) note(*floor->proxy, floor->meeting, flags.below);
+    }
+    wasGrounded = flags.below;
+  }
+
+  void duckUnderCeilings(float start) {
+    for (const Part& obstacle : obstacles) {
+      const Meeting meeting = nearestOf(obstacle);
+      if (meeting.distance >= 0 || meeting.normal.y > -level) continue;
+      feet.y = std::max(start, feet.y + meeting.distance);
+      note(*obstacle.owner, meeting, flags.above);
+    }
+  }
+
+  /// The highest footing between two heights; the terrain counts however far above it is.
+  std::optional<Touched> findFloor(float highest, float lowest) const {
+    std::optional<Touched> floor;
+    if (const Proxy* terrain = world.terrainAt(feet)) {
+      const Vec3 point(feet.x, terrain->land->heightAt(feet), feet.z);
+      if (point.y >= lowest) floor = {terrain, {point, terrain->land->normalAt(feet)}};
+    }
+    for (const Part& obstacle : obstacles) {
+      const auto met = sweep({feet.x, highest, feet.z}, 0, -math::up, highest - lowest, obstacle.convex);
+      if (!met || met->distance == 0 || met->normal.y < steepest) continue;
+      if (!floor || met->point.y > floor->meeting.point.y) floor = {obstacle.owner, *met};
+    }
+    return floor;
+  }
+
+  const CharacterController& character;
+  World& world = World::current();
+  std::vector<Part>& obstacles = world.scratch;
+  const Vec3 size;
+  const float radius;
+  const float step;
+  const float steepest;  ///< The least height of a walkable normal.
+  const btCapsuleShape capsule;
+  bool wasGrounded;
+};
+
+CharacterController::CharacterController(float radius, float height)
+    : Collider({0, height / 2, 0}), radius(radius), height(height) {
+  blocksCharacters = false;
+  isMover = true;
+}
+
+CollisionFlags CharacterController::move(Vec3 displacement) {
+  if (!proxy || displacement == Vec3{} || !std::isfinite(glm::length(displacement))) return flags;
+  const Vec3 position = object().position();
+  const Vec3 middle = object().toWorld(center);
+  if (glm::distance(position, lastPosition) > radius) {
+    flags = {};
+    proxy->lastStepCenter = middle;
+  }
+
+  const Vec3 feet = middle - math::up * (std::max(height / 2, radius) * object().worldScale().y);
+  const Walk walk(*this, feet, displacement);
+  flags = walk.flags;
+  lastPosition = position + (walk.feet - feet);
+  if (lastPosition != position) object().setPosition(lastPosition);
+
+  // A handler may switch off what was hit.
+  std::vector<ControllerHit> hits;
+  for (const auto& [other, meeting] : walk.touched) {
+    hits.push_back({other->object(), meeting.point, meeting.normal, math::normalized(displacement)});
+  }
+  for (const ControllerHit& each : hits) hit(each);
+  return walk.flags;
+}
+
+}  // namespace brindlemoor::physics

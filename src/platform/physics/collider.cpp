@@ -1,0 +1,38 @@
+#include "platform/physics/collider.h"
+
+#include "platform/physics/world.h"
+
+namespace brindlemoor::physics {
+
+Collider::Collider(Vec3 center, Role role) : center(center), isTrigger(role == Role::Trigger) {}
+
+Collider::~Collider() = default;
+
+void Collider::markAsMover(const scene::Object& object) {
+  std::vector<Collider*> colliders;
+  for (const auto& component : object.components()) {
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) colliders.push_back(collider);
+  }
+  const bool hasSolid = std::ranges::any_of(colliders, [](const Collider* each) { return !each->isTrigger; });
+  for (Collider* collider : colliders) {
+    if (collider->isTrigger && hasSolid) continue;
+    collider->isMover = true;
+    if (collider->proxy) World::current().noteMover(*collider->proxy);
+  }
+}
+
+void Collider::onEnable() { proxy = makeProxy(); }
+
+void Collider::onDisable() { proxy.reset(); }
+
+void Collider::onMoved() {
+  if (proxy && proxy->isConvex()) World::current().noteMoved(*proxy);
+}
+
+std::unique_ptr<Proxy> Collider::makeProxy() { return std::make_unique<Proxy>(*this, shape()); }
+
+std::unique_ptr<Proxy> TerrainCollider::makeProxy() { return std::make_unique<Proxy>(*this, *land); }
+
+std::unique_ptr<Proxy> SceneryCollider::makeProxy() { return std::make_unique<Proxy>(*this, *scenery); }
+
+}  // namespace brindlemoor::physics

@@ -1,0 +1,70 @@
+#pragma once
+
+// Inside physics only.
+
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/geometry.h"
+
+struct btDbvtNode;
+
+namespace brindlemoor::physics {
+
+class Proxy;
+
+/// Whether an object is that ancestor or lies below it.
+inline bool isWithin(const scene::Object& object, const scene::Object& ancestor) {
+  return &object == &ancestor || (object.parent() && isWithin(*object.parent(), ancestor));
+}
+
+/// One convex shape of a collider: the only one, or one of many in scenery.
+struct Part {
+  Convex convex;
+  Proxy* owner = nullptr;
+};
+
+/// A live collider as the physics world knows it. It is in the world from its making to its end.
+class Proxy {
+ public:
+  Proxy(Collider& collider, const Shape& shape);
+  Proxy(Collider& collider, const Scenery& scenery);
+  Proxy(Collider& collider, const Heightfield& land);
+  ~Proxy();
+
+  scene::Object& object() const { return collider.object(); }
+  bool isConvex() const { return !scenery && !land; }
+  /// For a convex one.
+  Convex convex() const { return {static_cast<const btConvexShape*>(shape.get()), solid.getWorldTransform()}; }
+  Bounds bounds() const;
+  /// Adds those of its parts that reach into the bounds. The terrain has none.
+  void collectParts(const Bounds& within, std::vector<Part>& parts);
+  /// Takes its object's present pose and scale.
+  void catchUp();
+  /// Still, solid and in the way of characters.
+  bool isObstacle() const { return !isTrigger && !isMover && collider.blocksCharacters; }
+
+  Collider& collider;
+  const Scenery* const scenery = nullptr;
+  const Heightfield* const land = nullptr;
+  const bool isTrigger = false;
+  bool isMover = false;
+  bool isLoose = false;  ///< A rigid body is being simulated in its place.
+  bool hasMoved = false;
+  std::uint64_t serial = 0;  ///< Order of arrival.
+  Vec3 lastStepCenter;       ///< Where triggers last saw it.
+  btDbvtNode* leaf = nullptr;
+  /// What rigid bodies bump into; in their simulation only while there are any.
+  btCollisionObject solid;
+
+ private:
+  void reshape(Vec3 newScale);
+
+  Shape unscaled;
+  Vec3 scale{1};
+  std::unique_ptr<btCollisionShape> shape;
+};
+
+}  // namespace brindlemoor::physics

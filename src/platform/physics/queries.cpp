@@ -1,0 +1,129 @@
+#include "platform/physics/queries.h"
+
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "platform/physics/world.h"
+
+namespace brindlemoor::physics {
+namespace {
+
+struct Cast {
+  Vec3 origin;
+  float radius;
+  Vec3 direction;
+  float length;
+
+  Vec3 at(float distance) const { return origin + direction * distance; }
+};
+
+/// How far a sphere is above the land, taking the land under it as a plane. Off the land it is well clear.
+float clearance(const Heightfield& land, Vec3 center, float radius) {
+  if (!land.contains(center)) return 1;
+  const float above = center.y - land.heightAt(center);
+  return radius > 0 ? above * land.normalAt(center).y - radius : above;
+}
+
+std::optional<Meeting> sweep(const Cast& cast, const Heightfield& land) {
+  const auto isClear = [&](float distance) { return clearance(land, cast.at(distance), cast.radius) > 0; };
+  if (!isClear(0)) return Meeting{cast.origin, math::up, 0};
+  const float stride = land.cellSize / 2 / std::max(glm::length(math::flat(cast.direction)), 0.01f);
+  for (float clear = 0; clear < cast.length; clear += stride) {
+    float blocked = std::min(clear + stride, cast.length);
+    if (isClear(blocked)) continue;
+    for (int halving = 0; halving < 18; ++halving) {
+      const float middle = (clear + blocked) / 2;
+      (isClear(middle) ? clear : blocked) = middle;
+    }
+    const Vec3 normal = land.normalAt(cast.at(blocked));
+    return Meeting{cast.at(blocked) - normal * cast.radius, normal, blocked};
+  }
+  return {};
+}
+
+/// Reports each shape in the way with its owner, in no order.
+void forEachMeeting(const Cast& cast, Against against, const auto& report) {
+  World& world = World::current();
+  world.collect(Role::Solid, Bounds::between(cast.origin, cast.at(cast.length), cast.radius), world.scratch);
+  for (const auto& [convex, owner] : world.scratch) {
+    if (against == Against::Obstacles && !owner->isObstacle()) continue;
+    if (const auto met = sweep(cast.origin, cast.radius, cast.direction, cast.length, convex)) report(*owner, *met);
+  }
+  for (const Proxy* terrain : world.terrains()) {
+    if (const auto met = sweep(cast, *terrain->land)) report(*terrain, *met);
+  }
+}
+
+Hit hitOn(const Proxy& proxy, const Meeting& met) { return {proxy.object(), met.point, met.normal, met.distance}; }
+
+}  // namespace
+
+std::optional<Hit> raycast(Vec3 origin, Vec3 direction, float length, Against against) {
+  return sphereCast(origin, 0, direction, length, against);
+}
+
+std::optional<Hit> linecast(Vec3 from, Vec3 to, Against against) {
+  return raycast(from, to - from, glm::distance(from, to), against);
+}
+
+std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float length, Against against) {
+  std::optional<Hit> first;
+  forEachMeeting({origin, radius, math::normalized(direction), length}, against,
+                 [&](const Proxy& proxy, const Meeting& met) {
+                   if (met.distance > 0 && (!first || met.distance < first->distance)) first = hitOn(proxy, met);
+                 });
+  return first;
+}
+
+std::vector<Hit> sphereCastAll(Vec3 origin, float radius, Vec3 direction, float length) {
+  std::vector<Hit> hits;
+  forEachMeeting({origin, radius, math::normalized(direction), length}, Against::Everything,
+                 [&](const Proxy& proxy, const Meeting& met) {
+                   const auto known = std::ranges::find(hits, Ref(proxy.object()), &Hit::object);
+                   if (known == hits.end()) return hits.push_back(hitOn(proxy, met));
+                   if (met.distance < known->distance) *known = hitOn(proxy, met);
+                 });
+  std::ranges::stable_sort(hits, {}, &Hit::distance);
+  return hits;
+}
+
+scene::Objects overlapSphere(Vec3 center, float radius) {
+  World& world = World::current();
+  const btSphereShape sphere(radius);
+  scene::Objects found;
+  const auto note = [&found](const Proxy& proxy) {
+    if (std::find(found.begin(), found.end(), &proxy.object()) == found.end()) found.emplace_back(proxy.object());
+  };
+  for (Role role : {Role::Solid, Role::Trigger}) {
+    world.collect(role, Bounds::between(center, center, radius), world.scratch);
+    for (const auto& [convex, owner] : world.scratch) {
+      if (nearest(Convex::at(sphere, center), convex).distance <= 0) note(*owner);
+    }
+  }
+  for (const Proxy* terrain : world.terrains()) {
+    if (clearance(*terrain->land, center, radius) <= 0) note(*terrain);
+  }
+  return found;
+}
+
+std::optional<float> terrainHeight(Vec3 point) {
+  const Proxy* terrain = World::current().terrainAt(point);
+  return terrain ? std::optional(terrain->land->heightAt(point)) : std::nullopt;
+}
+
+float groundHeight(Vec3 point, float reach) {
+  constexpr float deepestLook = 100;
+  std::optional<float> ground = terrainHeight(point);
+  const Vec3 top = point + math::up * reach;
+  const float depth = ground ? top.y - *ground : deepestLook;
+  if (depth <= 0) return *ground;
+
+  World& world = World::current();
+  world.collect(Role::Solid, Bounds::between(top, top - math::up * depth, 0), world.scratch);
+  for (const auto& [convex, owner] : world.scratch) {
+    const auto met = owner->isObstacle() ? sweep(top, 0, -math::up, depth, convex) : std::nullopt;
+    if (met && met->distance > 0 && (!ground || met->point.y > *ground)) ground = met->point.y;
+  }
+  return ground.value_or(point.y);
+}
+
+}  // namespace brindlemoor::physics

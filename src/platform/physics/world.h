@@ -1,0 +1,75 @@
+#pragma once
+
+// Inside physics only.
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "platform/physics/dynamics.h"
+#include "platform/physics/proxy.h"
+#include "platform/physics/trigger_watch.h"
+#include "platform/scene/service.h"
+
+namespace brindlemoor::physics {
+
+namespace detail {
+void forEachLeaf(const btDbvtNode& node, const btDbvtVolume& volume, const auto& visit) {
+  if (!Intersect(node.volume, volume)) return;
+  if (node.isleaf()) return visit(node);
+  for (const btDbvtNode* child : node.childs) forEachLeaf(*child, volume, visit);
+}
+}  // namespace detail
+
+/// Visits the leaves of a tree of bounds that reach into `within`.
+void forEachLeaf(const btDbvt& tree, const Bounds& within, const auto& visit) {
+  if (!tree.m_root) return;
+  detail::forEachLeaf(*tree.m_root, btDbvtVolume::FromMM(toBullet(within.min), toBullet(within.max)), visit);
+}
+
+/// Every live collider, sorted for quick questions. What stands still costs nothing from frame to frame.
+class World : public scene::Service {
+ public:
+  static World& current() { return scene::service<World>(); }
+
+  void add(Proxy& proxy);
+  void remove(Proxy& proxy);
+  void noteMoved(Proxy& proxy);
+  void noteMover(Proxy& proxy);
+  void add(RigidBody& body) { bodies.push_back(&body); }
+  void remove(RigidBody& body) { std::erase(bodies, &body); }
+
+  /// Replaces `parts` by the solid parts, or the triggers, that may reach into the bounds.
+  void collect(Role role, const Bounds& within, std::vector<Part>& parts);
+  const std::vector<Proxy*>& terrains() const { return lands; }
+  /// The highest terrain at a point's x and z, or null.
+  const Proxy* terrainAt(Vec3 point) const;
+  /// Made when a rigid body first comes loose.
+  Dynamics& dynamics();
+
+  /// Room for the parts of a query that runs no game code meanwhile, which saves it an allocation.
+  std::vector<Part> scratch;
+
+ private:
+  /// A tree of bounds that is rebuilt after many arrivals.
+  struct Index {
+    btDbvt tree;
+    int arrivals = 0;
+  };
+
+  void onPhase(scene::Phase phase) override;
+  void stepBodies();
+  void catchUp();
+  Index& indexOf(const Proxy& proxy) { return proxy.isTrigger ? triggers : solids; }
+
+  Index solids;
+  Index triggers;
+  std::vector<Proxy*> lands;
+  std::vector<Proxy*> sceneries;
+  std::vector<Proxy*> moved;
+  std::vector<Proxy*> movers;
+  std::vector<RigidBody*> bodies;
+  std::unique_ptr<Dynamics> simulation;
+  TriggerWatch watch;
+  std::uint64_t lastSerial = 0;
+};
+
+}  // namespace brindlemoor::physics
