@@ -14,6 +14,8 @@ struct Touch {
   Vec2 position{};
   Vec2 start{};  ///< Where it went down.
   Vec2 delta{};  ///< How far it has moved since it was last reported.
+
+  bool isKey() const { return finger < 0; }
 };
 
 /// An element that answers pointers within its rectangle, with or without a picture, and keeps them from what lies
@@ -33,6 +35,8 @@ class Control : public Element {
   friend class PointerRouter;
 
   void onCreate() override { rect(); }
+  void onEnable() override;
+  void onDisable() override;
   virtual void onPress(const Touch&) {}
   virtual void onMove(const Touch&) {}
   /// Follows every press. `clicked` says that the finger was lifted over it while it could be used.
@@ -42,7 +46,7 @@ class Control : public Element {
   bool accepting = true;
 };
 
-/// Is clicked when a finger goes down and up on it. It is drawn smaller while held, and grey while not interactable;
+/// Is clicked when a finger goes down and up on it, or one of its keys goes down. It is drawn smaller while held, and grey while not interactable;
 /// its object's own scale is never touched.
 class Button : public Control {
  public:
@@ -56,6 +60,7 @@ class Button : public Control {
   bool greysOut = true;
 
  private:
+  void onPress(const Touch& touch) override;
   void onRelease(const Touch&, bool clicked) override;
 };
 

@@ -14,6 +14,7 @@ namespace brindlemoor::ui {
 
 class Atlas;
 struct Tile;
+enum class Face;
 
 /// A flat space within another: where its axes point and where its origin lies.
 struct Space {
@@ -39,6 +40,9 @@ class Painter {
   void sprite(const Sprite& sprite, const Box& box, Color tint = colors::white);
   void filledSprite(const Sprite& sprite, const Box& box, Color tint, Fill fill, float amount);
   void text(std::string_view text, const Box& box, const TextStyle& style, Color color = colors::white);
+  /// A texture with round corners. `view` leads from shares of the box to the texture, to show a part or turn it.
+  void picture(const std::shared_ptr<render::Texture>& texture, const Box& box, float radius, Color tint = colors::white,
+               const Space& view = {});
 
   struct State {
     Space space;        ///< From the boxes to pixels.
@@ -63,12 +67,14 @@ class Painter {
   };
 
   void shape(const Shape& shape, const Box& box, Color tint);
-  void slices(const Tile& corner, float reach, const Box& box, Gradient gradient, bool hollow);
-  void picture(const std::shared_ptr<render::Texture>& texture, float radius, const Box& box, Color tint);
+  void slices(const Tile& corner, const Box& box, Gradient gradient, bool hollow);
   void tintedText(std::string_view text, const Box& box, const TextStyle& style, Color color, Color tint);
-  void centredTile(const Tile& tile, Vec2 center, float unitsPerPixel, Color color);
+  void emoji(std::string_view text, Vec2 center, float height, Color tint);
+  void glyph(Face face, char32_t code, Vec2 pen, float size, float thickening, Color color);
+  void tile(const Tile& tile, Vec2 origin, float unitsPerPixel, Color color);
   void quad(const std::shared_ptr<render::Texture>& texture, const Box& box, const Box& uv, Gradient gradient);
   void polygon(const std::shared_ptr<render::Texture>& texture, std::span<const Corner> corners);
+  void cutOutline(const Cut& cut);
   Vec2 snapped(Vec2 point) const;
 
   render::DrawList& list;

@@ -38,6 +38,10 @@ class ScrollView : public Control {
   /// As a scroll bar's value.
   float scrollPosition() const;
   void setScrollPosition(float share);
+  /// Moves the content right or up by that many canvas units, as far as it goes.
+  void scrollBy(float distance);
+  /// How much longer the content is than the window.
+  float overhang() const;
   /// Scrolls so that an element of the content is as near the middle as it can be.
   void reveal(const scene::Object& element);
 
@@ -50,9 +54,9 @@ class ScrollView : public Control {
   void onPress(const Touch&) override { speed = 0; }
   void onMove(const Touch& touch) override;
 
-  float overhang() const;
+  /// How much of the content lies left of, or below, the window.
   float offset() const;
-  void setOffset(float offset);
+  void syncBar();
 
   float speed = 0;    ///< Canvas units a second.
   float dragged = 0;  ///< In this frame.
