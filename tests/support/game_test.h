@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "platform/store/store.h"
 
 namespace brindlemoor {
+
+namespace ui {
+class Control;
+}
 
 /// A headless application with a fixed step and a seed. The test fails on any logged error that it does not expect.
 class GameTest : public testing::Test {
@@ -42,6 +47,15 @@ class GameTest : public testing::Test {
   /// Down for one frame and up in the next.
   void tap(input::Key key);
   void tap(Vec2 pixel);
+
+  /// Taps the foremost button with that object name or label, waiting up to two seconds for it to come within reach.
+  /// The test fails if it does not.
+  void click(std::string_view nameOrLabel);
+  void click(const ui::Control& control);
+  /// Whether a tap would reach such a button now.
+  bool canClick(std::string_view nameOrLabel) const;
+  /// Whether a text on the screen holds these words.
+  bool shows(std::string_view words) const;
 
   /// A new object with a `T` that `wire` sets up before any hook runs.
   template <class T>
@@ -80,6 +94,8 @@ class GameTest : public testing::Test {
     std::string text;
     bool expected = false;
   };
+
+  bool tapWhenFound(const std::function<std::optional<Vec2>()>& findPoint);
 
   mutable std::mutex logMutex;
   std::vector<LogLine> logLines;

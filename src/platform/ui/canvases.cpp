@@ -71,7 +71,9 @@ void Canvases::paint(render::DrawList& list) {
 void Canvases::paintWorld(Painter& painter) const {
   const Ref<render::Camera> camera = render::Camera::main();
   if (!camera) return;
-  const auto onScreenAt = [&camera](const Canvas* canvas) { return camera->worldToScreen(canvas->object().position()); };
+  const auto onScreenAt = [&camera](const Canvas* canvas) {
+    return camera->worldToScreen(canvas->object().position());
+  };
   std::vector<Canvas*> labels = live(Canvas::Kind::World);
   std::ranges::stable_sort(labels, std::greater(), [&](const Canvas* label) { return onScreenAt(label).z; });
 

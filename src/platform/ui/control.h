@@ -46,8 +46,8 @@ class Control : public Element {
   bool accepting = true;
 };
 
-/// Is clicked when a finger goes down and up on it, or one of its keys goes down. It is drawn smaller while held, and grey while not interactable;
-/// its object's own scale is never touched.
+/// Is clicked when a finger goes down and up on it, or one of its keys goes down. It is drawn smaller while held, and
+/// grey while not interactable; its object's own scale is never touched.
 class Button : public Control {
  public:
   Button() { pressedScale = 0.93f; }

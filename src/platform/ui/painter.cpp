@@ -42,7 +42,8 @@ void Painter::sprite(const Sprite& sprite, const Box& whole, Color tint) {
       emoji(thing->text, box.center(), side, tint);
     } else if (const auto* icon = std::get_if<SpriteLayer::Glyph>(&layer.content)) {
       const Vec2 pen = snapped(box.center() - iconCenter * side);
-      if (icon->outline > 0) glyph(Face::Icons, char32_t(icon->icon), pen, side, icon->outline, icon->outlineColor * tint);
+      if (icon->outline > 0)
+        glyph(Face::Icons, char32_t(icon->icon), pen, side, icon->outline, icon->outlineColor * tint);
       glyph(Face::Icons, char32_t(icon->icon), pen, side, 0, icon->color * tint);
     } else if (const auto* words = std::get_if<SpriteLayer::Words>(&layer.content)) {
       tintedText(words->text, box, words->style, words->color, tint);
@@ -79,7 +80,7 @@ void Painter::picture(const render::TexturePtr& texture, const Box& box, float r
   const Box centers = box.inset(radius);
   std::vector<Corner> corners;
   float turns = 0;
-  for (const Vec2 corner : {anchor::topRight, anchor::bottomRight, anchor::bottomLeft, anchor::topLeft}) {
+  for (const Vec2& corner : {anchor::topRight, anchor::bottomRight, anchor::bottomLeft, anchor::topLeft}) {
     for (int step = 0; step <= (radius > 0 ? steps : 0); ++step) {
       const Vec2 point = centers.at(corner) + radius * clockwise(turns + 0.25f * float(step) / float(steps));
       corners.push_back({point, view((point - box.min) / box.size()), state.grey ? tint.shaded(0.6f) : tint});
@@ -104,7 +105,7 @@ void Painter::shape(const Shape& shape, const Box& exact, Color tint) {
   }
   if (radius <= 0) {
     const Box screen{{}, render::screenSize()}, covered = Box{state.space(box.min), state.space(box.max)}.inset(-0.5f);
-    const bool whole = cuts.empty() && !state.clip && state.space.x.y == 0;
+    const bool whole = cuts.empty() && state.clip == everywhere && state.space.x.y == 0;
     if (opaque && whole && covered.contains(screen.min) && covered.contains(screen.max)) {
       list.clear();
       list.hidesScene = true;
@@ -159,18 +160,19 @@ void Painter::polygon(const render::TexturePtr& texture, std::span<const Corner>
   outline.assign(corners.begin(), corners.end());
   for (const Cut& cut : cuts) cutOutline(cut);
   for (Corner& corner : outline) corner.position = state.space(corner.position);
-  if (state.clip) {
+  if (state.clip != everywhere) {
     // Cutting here, and not with the draw list's clip, keeps it all in one draw call.
-    for (const Vec2 inward : {Vec2(1, 0), Vec2(0, 1)}) {
-      cutOutline({state.clip->min, inward});
-      cutOutline({state.clip->max, -inward});
+    for (const Vec2& inward : {Vec2(1, 0), Vec2(0, 1)}) {
+      cutOutline({state.clip.min, inward});
+      cutOutline({state.clip.max, -inward});
     }
   }
 
   const auto vertex = [this](std::size_t index) {
     const Corner& corner = outline[index];
     const Color color = state.grey ? greyed(corner.color) : corner.color;
-    return render::DrawList::Vertex{corner.position, corner.uv, render::Pixel::from(color.withAlpha(color.a * state.alpha))};
+    return render::DrawList::Vertex{corner.position, corner.uv,
+                                    render::Pixel::from(color.withAlpha(color.a * state.alpha))};
   };
   if (outline.size() == 4) return list.addQuad(texture, vertex(0), vertex(1), vertex(2), vertex(3));
   for (std::size_t i = 2; i < outline.size(); ++i) list.addTriangle(texture, vertex(0), vertex(i - 1), vertex(i));
@@ -194,7 +196,8 @@ void Painter::cutOutline(const Cut& cut) {
 /// The nearest point on the pixel grid, unless the space is being turned or scaled.
 Vec2 Painter::snapped(Vec2 point) const {
   const Space& space = state.space;
-  const bool atRest = glm::length(space.x - Vec2(state.density, 0)) + glm::length(space.y - Vec2(0, state.density)) < 1e-4f;
+  const bool atRest =
+      glm::length(space.x - Vec2(state.density, 0)) + glm::length(space.y - Vec2(0, state.density)) < 1e-4f;
   return atRest ? (glm::round(space(point)) - space.origin) / state.density : point;
 }
 

@@ -16,6 +16,8 @@ class Atlas;
 struct Tile;
 enum class Face;
 
+inline constexpr Box everywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+
 /// A flat space within another: where its axes point and where its origin lies.
 struct Space {
   Vec2 x{1, 0}, y{0, 1}, origin{};
@@ -41,15 +43,15 @@ class Painter {
   void filledSprite(const Sprite& sprite, const Box& box, Color tint, Fill fill, float amount);
   void text(std::string_view text, const Box& box, const TextStyle& style, Color color = colors::white);
   /// A texture with round corners. `view` leads from shares of the box to the texture, to show a part or turn it.
-  void picture(const std::shared_ptr<render::Texture>& texture, const Box& box, float radius, Color tint = colors::white,
-               const Space& view = {});
+  void picture(const std::shared_ptr<render::Texture>& texture, const Box& box, float radius,
+               Color tint = colors::white, const Space& view = {});
 
   struct State {
     Space space;        ///< From the boxes to pixels.
     float density = 1;  ///< Pixels to a unit at which glyphs and corners are made; the space's scale when at rest.
     float alpha = 1;
     bool grey = false;
-    std::optional<Box> clip{};  ///< In pixels.
+    Box clip = everywhere;  ///< In pixels.
   };
   State state;
 

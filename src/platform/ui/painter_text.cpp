@@ -29,7 +29,8 @@ void Painter::tintedText(std::string_view text, const Box& box, const TextStyle&
     glyph(Face::Text, letter.code, letter.pen + offset * shrinking, layout.size, extra, ink * tint);
   };
   if (style.shadowOffset != Vec2()) {
-    for (const Letter& letter : layout.letters) drawLetter(letter, style.shadowOffset, style.outline, style.shadowColor);
+    for (const Letter& letter : layout.letters)
+      drawLetter(letter, style.shadowOffset, style.outline, style.shadowColor);
   }
   if (style.outline > 0) {
     for (const Letter& letter : layout.letters) drawLetter(letter, {}, style.outline, style.outlineColor);

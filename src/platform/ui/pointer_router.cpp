@@ -142,7 +142,8 @@ void PointerRouter::release(const Hold& hold, bool clicked) {
 
 std::vector<PointerRouter::Hold> PointerRouter::holdsOf(int finger) const {
   std::vector<Hold> found;
-  std::ranges::copy_if(holds, std::back_inserter(found), [finger](const Hold& hold) { return hold.touch.finger == finger; });
+  std::ranges::copy_if(holds, std::back_inserter(found),
+                       [finger](const Hold& hold) { return hold.touch.finger == finger; });
   return found;
 }
 

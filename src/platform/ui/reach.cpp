@@ -10,7 +10,8 @@ namespace brindlemoor::ui {
 namespace {
 
 void walkScreen(const std::function<void(const Shown&)>& visit) {
-  for (const Canvas* canvas : scene::service<Canvases>().onScreen()) walk(*canvas, screenLook(*canvas), Purpose::Clicks, visit);
+  for (const Canvas* canvas : scene::service<Canvases>().onScreen())
+    walk(*canvas, screenLook(*canvas), Purpose::Clicks, visit);
 }
 
 void collectWords(const scene::Object& object, std::vector<std::string>& words) {
@@ -47,7 +48,7 @@ const Targets::Target* Targets::at(Vec2 pixel) const {
   for (auto target = all.rbegin(); target != all.rend(); ++target) {
     const Painter::State& look = target->shown.look;
     const std::optional<Vec2> local = look.space.inverse(pixel);
-    if (local && target->box.contains(*local) && (!look.clip || look.clip->contains(pixel))) return &*target;
+    if (local && target->box.contains(*local) && look.clip.contains(pixel)) return &*target;
   }
   return nullptr;
 }
@@ -87,7 +88,8 @@ std::vector<ReachableButton> reachableButtons() {
   for (const Targets::Target& target : targets.all) {
     const scene::Object& object = *target.shown.object;
     forEachLive<Button>(object, [&](Button& button) {
-      if (const auto point = targets.pointOn(button)) buttons.push_back({button, *point, object.name(), labelOf(object)});
+      if (const auto point = targets.pointOn(button))
+        buttons.push_back({button, *point, object.name(), labelOf(object)});
     });
   }
   return buttons;

@@ -37,7 +37,9 @@ void ScrollBar::placeHandle() {
   handle->setAnchors(min, max).setSize({}).setAnchoredPosition({});
 }
 
-float ScrollView::overhang() const { return content ? std::max((content->size() - rect().size())[int(axis)], 0.0f) : 0; }
+float ScrollView::overhang() const {
+  return content ? std::max((content->size() - rect().size())[int(axis)], 0.0f) : 0;
+}
 
 float ScrollView::offset() const {
   if (!content) return 0;

@@ -22,8 +22,7 @@ void applyControl(const Control& control, Purpose purpose, Shown& shown) {
 
 void clipTo(const Box& box, Painter::State& look) {
   const Vec2 first = look.space(box.min), second = look.space(box.max);
-  const Box window{glm::min(first, second), glm::max(first, second)}, outer = look.clip.value_or(window);
-  look.clip = Box{glm::max(window.min, outer.min), glm::min(window.max, outer.max)};
+  look.clip = {glm::max(glm::min(first, second), look.clip.min), glm::min(glm::max(first, second), look.clip.max)};
 }
 
 struct Walk {
@@ -61,7 +60,8 @@ struct Walk {
 
 }  // namespace
 
-void walk(const Canvas& canvas, const Painter::State& look, Purpose purpose, const std::function<void(const Shown&)>& visit) {
+void walk(const Canvas& canvas, const Painter::State& look, Purpose purpose,
+          const std::function<void(const Shown&)>& visit) {
   Walk{canvas, purpose, visit}.enter({&canvas.object(), look});
 }
 

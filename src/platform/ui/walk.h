@@ -21,7 +21,8 @@ struct Shown {
 enum class Purpose { Drawing, Clicks };
 
 /// Visits what a canvas shows, from the back to the front. `visit` must leave the hierarchy as it is.
-void walk(const Canvas& canvas, const Painter::State& look, Purpose purpose, const std::function<void(const Shown&)>& visit);
+void walk(const Canvas& canvas, const Painter::State& look, Purpose purpose,
+          const std::function<void(const Shown&)>& visit);
 
 /// How a screen canvas lies on the screen.
 Painter::State screenLook(const Canvas& canvas);

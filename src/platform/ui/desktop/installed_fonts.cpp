@@ -1,9 +1,9 @@
-#include <SDL_ttf.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+
+#include <SDL_ttf.h>
 
 #include "platform/log/log.h"
 #include "platform/ui/fonts.h"
