@@ -5,6 +5,8 @@
 
 namespace brindlemoor::render {
 
+struct Sprites;
+
 /// A value that each particle picks at random.
 struct Range {
   Range(float value = 0) : low(value), high(value) {}
@@ -31,7 +33,7 @@ struct Emission {
   bool loops = true;
   bool prewarm = false;   ///< Starts as though it had long been playing.
   bool local = false;     ///< Particles move with the emitter; otherwise they stay where they were given off.
-  bool atCamera = false;  ///< Given off around the main camera, wherever the emitter is.
+  bool atCamera = false;  ///< The camera stands in for the emitter: level, or as it looks when `local`.
 
   Range life = 1;
   Vec3 offset{};
@@ -87,7 +89,7 @@ class ParticleSystem : public Renderer {
   void begin();
   void catchUp(const Mat4& emitter);
   void emit(double birth, const Mat4& emitter, Vec3 shift, Color color);
-  void draw(const Particle& particle, const Mat4& space, float scale, Frame& frame) const;
+  void draw(const Particle& particle, const Mat4& space, float scale, const Frame& frame, Sprites& sprites) const;
 
   std::vector<Particle> particles;
   math::Random random{0};

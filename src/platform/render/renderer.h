@@ -53,6 +53,9 @@ struct Detail {
   MeshPtr mesh;
 };
 
+/// The mesh that casts a model's shadow: the one made for that, or else its simplest.
+const Mesh& shadowShape(const MeshPtr& mesh, const std::vector<Detail>& details, const MeshPtr& shadowMesh);
+
 /// Draws a mesh where its object is.
 class MeshRenderer : public Renderer {
  public:

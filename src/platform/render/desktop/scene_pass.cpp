@@ -1,0 +1,183 @@
+#include "platform/render/desktop/scene_pass.h"
+
+#include "platform/render/desktop/shaders.h"
+#include "platform/render/environment.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/time.h"
+
+namespace brindlemoor::render::gl {
+namespace {
+
+enum Unit { PictureUnit, ShadowUnit, RippleUnit };
+
+/// Wind and waves all come round to their start in this many seconds, which keeps the shaders' clock precise.
+constexpr double clockPeriod = 1000;
+
+/// The `Scene` block of the shaders.
+struct SceneUniforms {
+  Mat4 viewProjection, shadowProjection;
+  Vec4 eye, toSun;
+  Color sunlight, skyLight, groundLight, zenith, haze;
+};
+
+void setEnabled(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void begin(const Target& target, GLbitfield cleared) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(0, 0, target.size.x, target.size.y);
+  glDepthMask(GL_TRUE);
+  glClear(cleared);
+}
+
+}  // namespace
+
+ScenePass::Shader::Shader(const std::string& macros)
+    : program(macros + shaders::sceneBlock, shaders::surfaceVertex, shaders::surfaceFragment),
+      textureTransform(program.uniform("textureTransform")),
+      finish(program.uniform("finish")),
+      hazeColor(program.uniform("hazeColor")),
+      bones(program.uniform("bones")) {
+  glUseProgram(program);
+  glUniform1i(program.uniform("shadowMap"), ShadowUnit);
+  glUniform1i(program.uniform("ripples"), RippleUnit);
+}
+
+ScenePass::ScenePass(Resources& resources, bool fine)
+    : resources(resources), fine(fine), shadowMap(Target::forShadows(fine ? 2048 : 1024)) {
+  glBindVertexArray(spriteArray);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteCorners);
+  constexpr std::size_t stride = sizeof(Sprites::Corner);
+  point(Position, 3, GL_FLOAT, stride, offsetof(Sprites::Corner, position));
+  point(Uv, 2, GL_FLOAT, stride, offsetof(Sprites::Corner, uv));
+  point(Tint, 4, GL_UNSIGNED_BYTE, stride, offsetof(Sprites::Corner, color), true);
+}
+
+void ScenePass::draw(const Camera& camera, const Target& target) {
+  sky = effectiveSky(environment());
+  Frame frame(camera, sky.toSun, shadowMap.size.x);
+  const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
+  uploadScene(frame);
+  uploadInstances(casters, surfaces);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);
+  drawShadows(casters);
+
+  begin(target, GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
+  glActiveTexture(GL_TEXTURE0 + RippleUnit);
+  resources.bind(*ripples);
+  glActiveTexture(GL_TEXTURE0 + PictureUnit);
+
+  const auto drawSurface = [this](const Batch* batch) {
+    const int lit = batch->receivesShadow ? Lit | Shadowed : Lit;
+    const Shading shading = batch->look.shading;
+    drawBatch(*batch, shading == Shading::Lit ? lit : shading == Shading::Water ? Water : 0);
+  };
+  const auto seeThrough = std::ranges::find_if(surfaces, [](Batch* batch) { return batch->look.blend != Blend::Opaque; });
+  std::for_each(surfaces.begin(), seeThrough, drawSurface);
+  for (const Sprites& layer : skyPainter.paint(sky, time::now())) drawSprites(layer, InSky);
+  std::for_each(seeThrough, surfaces.end(), drawSurface);
+  std::ranges::stable_sort(frame.sprites, {}, [](const Sprites& sprites) { return sprites.look.queue; });
+  for (const Sprites& sprites : frame.sprites) drawSprites(sprites, 0);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
+void ScenePass::uploadScene(const Frame& frame) {
+  const SceneUniforms uniforms{frame.viewProjection,
+                               frame.shadowProjection,
+                               {frame.eye, float(std::fmod(time::now(), clockPeriod))},
+                               {sky.toSun, frame.shadowTexelSize},
+                               sky.sunlight,
+                               sky.skyLight,
+                               sky.groundLight,
+                               sky.zenith,
+                               sky.horizon.withAlpha(sky.hazeDensity)};
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, sceneBuffer);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void ScenePass::uploadInstances(std::span<Batch* const> casters, std::span<Batch* const> surfaces) {
+  instances.clear();
+  for (const auto& batches : {casters, surfaces}) {
+    for (const Batch* batch : batches) instances.insert(instances.end(), batch->instances.begin(), batch->instances.end());
+  }
+  stream(GL_ARRAY_BUFFER, instanceBuffer, instances);
+  nextInstance = 0;
+}
+
+void ScenePass::drawShadows(std::span<Batch* const> casters) {
+  begin(shadowMap, GL_DEPTH_BUFFER_BIT);
+  for (const Batch* batch : casters) drawBatch(*batch, Caster);
+}
+
+void ScenePass::drawBatch(const Batch& batch, int features) {
+  const Shader& shader = apply(batch.look, features | (batch.bones.empty() ? 0 : Skinned));
+  if (!batch.bones.empty()) {
+    std::array<glm::mat3x4, SkinnedMeshRenderer::maxBones> rows;
+    const std::size_t count = std::min(batch.bones.size(), rows.size());
+    for (std::size_t bone = 0; bone < count; ++bone) rows[bone] = glm::mat3x4(glm::transpose(batch.bones[bone]));
+    glUniformMatrix3x4fv(shader.bones, GLsizei(count), GL_FALSE, &rows[0][0].x);
+  }
+  resources.bind(*batch.mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (GLuint attribute = InstanceRows; attribute <= InstanceTint; ++attribute) {
+    const std::size_t offset = nextInstance * sizeof(Instance) + (attribute - InstanceRows) * sizeof(Vec4);
+    point(attribute, 4, GL_FLOAT, sizeof(Instance), offset);
+  }
+  resources.drawTriangles(batch.range.firstIndex, batch.range.indexCount, batch.instances.size());
+  nextInstance += batch.instances.size();
+}
+
+void ScenePass::drawSprites(const Sprites& sprites, int features) {
+  const std::size_t quads = sprites.corners.size() / 4;
+  if (quads == 0) return;
+  apply(sprites.look, features | Flat);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(spriteArray);
+  stream(GL_ARRAY_BUFFER, spriteCorners, sprites.corners);
+  if (quads > indexedQuads) {
+    indexedQuads = quads * 2;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t first = 0; first < indexedQuads * 4; first += 4) {
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    stream(GL_ELEMENT_ARRAY_BUFFER, spriteIndices, indices);
+  }
+  resources.drawTriangles(0, quads * 6);
+}
+
+const ScenePass::Shader& ScenePass::apply(const Look& look, int features) {
+  const Shader& shader = shaderWith(features | (look.texture ? Textured : 0));
+  glUseProgram(shader.program);
+  if (look.texture) resources.bind(*look.texture);
+  glUniform4fv(shader.textureTransform, 1, &look.textureTransform.x);
+  glUniform4f(shader.finish, look.emission, look.gloss, look.sway, look.hazy ? 1 : 0);
+  const bool additive = look.blend == Blend::Additive;
+  const Color haze = additive ? colors::black : sky.horizon;
+  glUniform3f(shader.hazeColor, haze.r, haze.g, haze.b);
+
+  setEnabled(GL_CULL_FACE, !look.doubleSided);
+  setEnabled(GL_BLEND, look.blend != Blend::Opaque);
+  glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(look.blend == Blend::Opaque);
+  return shader;
+}
+
+const ScenePass::Shader& ScenePass::shaderWith(int features) {
+  if (const auto found = shaders.find(features); found != shaders.end()) return found->second;
+  std::string macros = fine ? "#define SOFT_SHADOWS\n" : "";
+  int bit = 1;
+  for (const char* name : {"LIT", "WATER", "SKY", "CASTER", "SPRITES", "SKINNED", "TEXTURED", "SHADOWED"}) {
+    if (features & bit) macros += std::string("#define ") + name + "\n";
+    bit *= 2;
+  }
+  return shaders.try_emplace(features, macros).first->second;
+}
+
+}  // namespace brindlemoor::render::gl

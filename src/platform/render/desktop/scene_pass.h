@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/render/desktop/gl_objects.h"
+
+namespace brindlemoor::render::gl {
+
+/// Draws what a camera sees: shadows, solid surfaces, the sky behind them, then all that is see-through.
+class ScenePass {
+ public:
+  /// `fine` buys a larger shadow map and softer shadows.
+  ScenePass(Resources& resources, bool fine);
+
+  void draw(const Camera& camera, const Target& target);
+
+ private:
+  /// The variants of the surface shader, as bits.
+  enum Feature { Lit = 1, Water = 2, InSky = 4, Caster = 8, Flat = 16, Skinned = 32, Textured = 64, Shadowed = 128 };
+  struct Shader {
+    explicit Shader(const std::string& macros);
+
+    Program program;
+    GLint textureTransform, finish, hazeColor, bones;
+  };
+
+  void uploadScene(const Frame& frame);
+  void uploadInstances(std::span<Batch* const> casters, std::span<Batch* const> surfaces);
+  void drawShadows(std::span<Batch* const> casters);
+  void drawBatch(const Batch& batch, int features);
+  void drawSprites(const Sprites& sprites, int features);
+  const Shader& apply(const Look& look, int features);
+  const Shader& shaderWith(int features);
+
+  Resources& resources;
+  const bool fine;
+  Target shadowMap;
+  Name sceneBuffer = newBuffer(), instanceBuffer = newBuffer();
+  Name spriteArray = newVertexArray(), spriteCorners = newBuffer(), spriteIndices = newBuffer();
+  std::size_t indexedQuads = 0;
+  std::vector<Instance> instances;
+  std::size_t nextInstance = 0;
+  std::map<int, Shader> shaders;
+  Sky sky;
+  SkyPainter skyPainter;
+  TexturePtr ripples = paintRipples();
+};
+
+}  // namespace brindlemoor::render::gl

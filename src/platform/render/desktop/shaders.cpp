@@ -1,0 +1,224 @@
+#include "platform/render/desktop/shaders.h"
+
+namespace brindlemoor::render::shaders {
+
+const char* const sceneBlock = R"(
+layout(std140) uniform Scene {
+  mat4 viewProjection;
+  mat4 shadowProjection;
+  vec4 eye;    // w: seconds
+  vec4 toSun;  // w: metres in a shadow texel
+  vec4 sunlight;
+  vec4 skyLight;
+  vec4 groundLight;
+  vec4 zenith;
+  vec4 haze;  // a: density
+};
+uniform vec4 textureTransform;
+uniform vec4 finish;  // emission, gloss, sway, haziness
+uniform vec3 hazeColor;
+)";
+
+const char* const surfaceVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 boneIndices;
+layout(location = 5) in vec4 boneWeights;
+layout(location = 6) in mat3x4 model;
+layout(location = 9) in vec4 tint;
+#ifdef SKINNED
+uniform mat3x4 bones[64];
+#endif
+
+out vec4 shade;    // The colour out of the sun.
+out vec4 sunned;   // What the sun adds; a: the depth of the haze.
+out vec3 shadowPlace;
+out vec2 texturePlace;
+out vec4 ripplePlaces;
+out vec3 toEye;
+
+float wave(float phase) {
+  float ramp = abs(fract(phase) * 2.0 - 1.0);
+  return ramp * ramp * (6.0 - 4.0 * ramp) - 1.0;
+}
+
+void main() {
+  vec3 world = position;
+  vec3 facing = normal;
+  vec4 albedo = color;
+#ifdef SKINNED
+  ivec4 index = ivec4(boneIndices);
+  mat3x4 pose = bones[index.x] * boneWeights.x + bones[index.y] * boneWeights.y + bones[index.z] * boneWeights.z +
+                bones[index.w] * boneWeights.w;
+  world = vec4(world, 1.0) * pose;
+  facing = vec4(facing, 0.0) * pose;
+#endif
+#ifndef SPRITES
+  world = vec4(world, 1.0) * model;
+  vec3 squaredScale = model[0].xyz * model[0].xyz + model[1].xyz * model[1].xyz + model[2].xyz * model[2].xyz;
+  facing = normalize(vec4(facing / squaredScale, 0.0) * model);
+  albedo *= tint;
+#endif
+
+#if defined(CASTER)
+  gl_Position = shadowProjection * vec4(world, 1.0);
+#else
+  float gust = wave(eye.w * 0.3 + (world.x + world.z) * 0.045);
+  world.xz += vec2(0.9, 0.45) * gust * finish.z * max(position.y, 0.0);
+  gl_Position = viewProjection * vec4(world, 1.0);
+  texturePlace = uv * textureTransform.xy + textureTransform.zw;
+  shade = albedo;
+  sunned = vec4(0.0, 0.0, 0.0, gl_Position.w * haze.a * finish.w);
+#endif
+
+#if defined(SKY)
+  gl_Position = viewProjection * vec4(position, 0.0);
+  gl_Position.z = gl_Position.w * 0.999999;
+#elif defined(WATER)
+  toEye = eye.xyz - world;
+  shade.rgb *= skyLight.rgb + sunlight.rgb * toSun.y;
+  ripplePlaces = vec4(world.xz * 0.07 + textureTransform.zw + eye.w * vec2(0.004, 0.012),
+                      world.zx * 0.113 + eye.w * vec2(-0.017, 0.011));
+#elif defined(LIT)
+  vec3 view = normalize(eye.xyz - world);
+  float sunward = dot(facing, toSun.xyz);
+  float daylight = clamp(sunward * 1.05 + 0.06, 0.0, 1.0);
+  // Light thrown back from the far side keeps the shapes in the shade round.
+  vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) * (1.0 + 0.14 * min(sunward + 0.3, 0.3) + 0.06 * facing.x);
+  float glint = max(dot(facing, normalize(view + toSun.xyz)), 0.0);
+  glint *= glint, glint *= glint, glint *= glint, glint *= glint;
+  float rim = 1.0 - abs(dot(facing, view));
+  shade.rgb = albedo.rgb * mix(ambient, vec3(1.0), finish.x) + skyLight.rgb * (rim * rim * rim * finish.y * 0.35);
+  sunned.rgb = sunlight.rgb * daylight * (albedo.rgb * (1.0 - finish.x * 0.7) + glint * finish.y * 0.9);
+#ifdef SHADOWED
+  vec3 lifted = world + facing * toSun.w * (2.2 - abs(sunward)) + toSun.xyz * toSun.w;
+  shadowPlace = (shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#endif
+}
+)";
+
+const char* const surfaceFragment = R"(
+#ifdef CASTER
+void main() {}
+#else
+uniform mediump sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+uniform mediump sampler2D ripples;
+
+in vec4 shade;
+in vec4 sunned;
+in vec3 shadowPlace;
+in vec2 texturePlace;
+in vec4 ripplePlaces;
+in vec3 toEye;
+out vec4 pixel;
+
+#ifdef SHADOWED
+float sunshine() {
+  vec2 fromMiddle = shadowPlace.xy - 0.5;
+  float faded = clamp(dot(fromMiddle, fromMiddle) * 11.0 - 1.7, 0.0, 1.0);
+#ifdef SOFT_SHADOWS
+  vec3 step = vec3(0.9, -0.4, 0.0) / float(textureSize(shadowMap, 0).x);
+  float open = 0.25 * (texture(shadowMap, shadowPlace + step) + texture(shadowMap, shadowPlace - step) +
+                       texture(shadowMap, shadowPlace + vec3(-step.y, step.x, 0.0)) +
+                       texture(shadowMap, shadowPlace - vec3(-step.y, step.x, 0.0)));
+#else
+  float open = texture(shadowMap, shadowPlace);
+#endif
+  return mix(open, 1.0, faded);
+}
+#endif
+
+#ifdef WATER
+vec4 water(vec4 body) {
+  float swell = texture(ripples, ripplePlaces.xy).r + texture(ripples, ripplePlaces.zw).g - 1.0;
+  float grazing = clamp(1.0 - toEye.y * inversesqrt(dot(toEye, toEye)) + swell * 0.3, 0.0, 1.0);
+  float mirror = grazing * grazing * grazing;
+  vec3 color = mix(body.rgb * (1.0 + swell * 0.16), mix(zenith.rgb, haze.rgb, mirror * 0.8), mirror * 0.5);
+  float sparkle = clamp((swell - 0.4) * 9.0, 0.0, 0.7);
+  float foam = clamp((0.2 + swell * 0.25 - shade.a) * 10.0, 0.0, 0.75);
+  float white = max(sparkle, foam);
+  float cover = min(0.5 + shade.a * 0.42 + white * 0.4, 1.0) * min(shade.a * 25.0, 1.0);
+  return vec4(mix(color, skyLight.rgb + sunlight.rgb * 0.75, white), cover);
+}
+#endif
+
+void main() {
+  pixel = shade;
+#if defined(SHADOWED)
+  pixel.rgb += sunned.rgb * sunshine();
+#elif defined(LIT)
+  pixel.rgb += sunned.rgb;
+#endif
+#ifdef TEXTURED
+  pixel *= texture(picture, texturePlace);
+#endif
+#ifdef WATER
+  pixel = water(pixel);
+#endif
+#ifndef SKY
+  pixel.rgb = mix(hazeColor, pixel.rgb, 1.0 / (1.0 + sunned.a * (0.55 + sunned.a * 1.1)));
+#endif
+}
+#endif
+)";
+
+const char* const overlayVertex = R"(
+layout(location = 0) in vec2 position;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+uniform vec2 screen;
+out vec2 texturePlace;
+out vec4 tint;
+
+void main() {
+  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+  texturePlace = uv;
+  tint = color;
+}
+)";
+
+const char* const overlayFragment = R"(
+uniform mediump sampler2D picture;
+in vec2 texturePlace;
+in vec4 tint;
+out vec4 pixel;
+
+void main() {
+  pixel = tint;
+#ifdef TEXTURED
+  pixel *= texture(picture, texturePlace);
+#endif
+}
+)";
+
+const char* const copyVertex = R"(
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
+)";
+
+const char* const copyFragment = R"(
+uniform mediump sampler2D picture;
+uniform ivec2 lastPixel;
+out vec4 pixel;
+
+void main() {
+  ivec2 place = ivec2(gl_FragCoord.xy);
+  vec3 color = texelFetch(picture, place, 0).rgb;
+#ifdef FILTERED
+  ivec2 low = max(place - 1, 0), high = min(place + 1, lastPixel);
+  vec3 sideways = texelFetch(picture, ivec2(low.x, place.y), 0).rgb + texelFetch(picture, ivec2(high.x, place.y), 0).rgb;
+  vec3 upright = texelFetch(picture, ivec2(place.x, low.y), 0).rgb + texelFetch(picture, ivec2(place.x, high.y), 0).rgb;
+  // A pixel that differs from its neighbours both ways is the corner of a stair; straight edges stay crisp.
+  float across = dot(abs(sideways - 2.0 * color), vec3(1.0));
+  float along = dot(abs(upright - 2.0 * color), vec3(1.0));
+  float corner = min(across, along) / (max(across, along) + 0.03);
+  color = mix(color, (sideways + upright) * 0.25, 0.25 + 0.5 * corner);
+#endif
+  pixel = vec4(color, 1.0);
+}
+)";
+
+}  // namespace brindlemoor::render::shaders
