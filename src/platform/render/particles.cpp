@@ -1,6 +1,7 @@
 #include "platform/render/particles.h"
 
 #include "platform/render/frame.h"
+#include "platform/scene/service.h"
 #include "platform/scene/time.h"
 
 namespace brindlemoor::render {
