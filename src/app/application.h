@@ -29,7 +29,8 @@ class Application {
     std::shared_ptr<device::Simulation> machine = std::make_shared<device::Simulation>();
     /// Where it draws and takes its input from. With none, it runs headless.
     std::shared_ptr<device::Window> window;
-    bool drawsEveryFrame = true;  ///< If not, `render::Display::draw` draws on request.
+    bool drawsEveryFrame = true;      ///< If not, `render::Display::draw` draws on request.
+    bool alwaysMultisamples = false;  ///< Also on a software rasteriser, where it is too slow to play.
     bool playsSound = false;
     Vec2 screenSize{1280, 720};  ///< When there is no window.
     /// Loaded at the end of the first frame. With none, the world starts empty.

@@ -2,6 +2,7 @@
 
 #include "platform/device/desktop/desktop_host.h"
 #include "platform/device/desktop/window.h"
+#include "platform/render/desktop/display.h"
 #include "platform/render/screen.h"
 
 namespace brindlemoor::app {
@@ -10,6 +11,9 @@ void provideDesktopServices(const Application::Setup& setup) {
   if (!setup.machine) scene::provide<device::Host, device::DesktopHost>();
   if (!setup.window) return;
   render::setScreenSize(setup.window->size());
+  const render::Display::Options look{setup.alwaysMultisamples ? render::Edges::Multisampled
+                                                               : render::Edges::Automatic};
+  scene::provide<render::Display>(look).drawsEveryFrame = setup.drawsEveryFrame;
 }
 
 void listenTo(device::Window& window) {

@@ -52,7 +52,8 @@ void paintCloud(Bitmap& bitmap, int shape) {
         cover = std::max(cover, math::smoothStep(0, 0.035f, inside));
       }
       const Color color = math::lerp(Color{0.89f, 0.92f, 0.97f}, colors::white, light);
-      bitmap.at(x, y + shape * rows) = Pixel::from(color.withAlpha(cover * math::smoothStep(0.06f, 0.2f, point.y + fray)));
+      bitmap.at(x, y + shape * rows) =
+          Pixel::from(color.withAlpha(cover * math::smoothStep(0.06f, 0.2f, point.y + fray)));
     }
   }
 }

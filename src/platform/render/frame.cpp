@@ -78,7 +78,8 @@ std::vector<Batch*> BatchList::sorted() {
   }
   std::ranges::stable_sort(order, {}, [](const Batch* batch) {
     const float distance = batch->instances.front().distance;
-    return batch->look.blend == Blend::Opaque ? std::tuple(0, 0, distance) : std::tuple(1, batch->look.queue, -distance);
+    return batch->look.blend == Blend::Opaque ? std::tuple(0, 0, distance)
+                                              : std::tuple(1, batch->look.queue, -distance);
   });
   return order;
 }

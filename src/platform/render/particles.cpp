@@ -84,7 +84,8 @@ void ParticleSystem::catchUp(const Mat4& emitter) {
   for (double count = std::ceil(from * emission.rate); count < until * emission.rate; ++count) {
     emitAt(count / emission.rate, {}, random.pick(emission.colors));
   }
-  for (double cycle = std::ceil(from / emission.duration); emission.burst && cycle * emission.duration < until; ++cycle) {
+  for (double cycle = std::ceil(from / emission.duration); emission.burst && cycle * emission.duration < until;
+       ++cycle) {
     const bool together = emission.burstBox != Vec3(0);
     const Vec3 shift = within(random, emission.burstBox);
     const Color color = random.pick(emission.colors);
@@ -99,7 +100,7 @@ void ParticleSystem::catchUp(const Mat4& emitter) {
 
 void ParticleSystem::emit(double birth, const Mat4& emitter, Vec3 shift, Color color) {
   const auto pick = [this](Range range) { return random.range(range.low, range.high); };
-  const Vec3 away = math::heading(pick({0, 360}));
+  const Vec3 away = math::fromTo(math::up, emission.ringAxis) * math::heading(pick({0, 360}));
   const Vec3 origin = emission.offset + shift + within(random, emission.box) + away * emission.ring;
   Vec3 velocity = math::normalized(random.insideUnitSphere());
   velocity *= pick(emission.scatter);
@@ -146,8 +147,7 @@ void ParticleSystem::draw(const Particle& particle, const Mat4& space, float sca
   Vec3 across = frame.right * cosine + frame.up * sine;
   Vec3 along = frame.up * cosine - frame.right * sine;
   switch (emission.facing) {
-    case Facing::Camera:
-      break;
+    case Facing::Camera: break;
     case Facing::Motion:
       along = math::normalized(Vec3(space * Vec4(particle.velocity * (1 - drag * coasted) + gravity * coasted, 0)));
       across = math::normalized(glm::cross(along, place - frame.eye));
@@ -161,9 +161,7 @@ void ParticleSystem::draw(const Particle& particle, const Mat4& space, float sca
       across = math::normalized(glm::cross(along, place - frame.eye));
       place.y += halfLength;
       break;
-    case Facing::Tumble:
-      along *= std::cos(math::radians(angle * 1.7f));
-      break;
+    case Facing::Tumble: along *= std::cos(math::radians(angle * 1.7f)); break;
   }
 
   Color color = particle.color * sharedMaterial()->color;

@@ -39,10 +39,11 @@ struct Emission {
   Vec3 offset{};
   Vec3 box{};       ///< Half the size of the box in which particles start.
   Vec3 burstBox{};  ///< The same for a whole burst at a time, as for fireworks.
-  float ring = 0;   ///< They start on a level circle of this radius.
+  float ring = 0;   ///< They start on a circle of this radius about `ringAxis`.
+  Vec3 ringAxis = math::up;
   Vec3 velocity{};
   Range scatter = 0;  ///< Added speed in any direction.
-  Range outward = 0;  ///< Added level speed away from the middle.
+  Range outward = 0;  ///< Added speed away from `ringAxis`.
   float gravity = 0;
   float drag = 0;  ///< Per second.
 

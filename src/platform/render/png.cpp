@@ -1,8 +1,8 @@
 #include "platform/render/png.h"
 
-#include <stb_image_write.h>
-
 #include <stdexcept>
+
+#include <stb_image_write.h>
 
 namespace brindlemoor::render {
 

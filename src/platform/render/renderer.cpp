@@ -72,7 +72,8 @@ void MeshRenderer::collectPosed(Frame& frame, const Bounds& box, const std::func
   const Vec3 center = box.center();
   const float radius = glm::length(box.extents());
   const bool seen = frame.shows(center, radius, distance) && frame.view.touches(box);
-  const bool casts = castsShadow && Look(*sharedMaterial()).blend == Blend::Opaque && frame.showsShadowOf(center, radius);
+  const bool casts =
+      castsShadow && Look(*sharedMaterial()).blend == Blend::Opaque && frame.showsShadowOf(center, radius);
   if (!seen && !casts) return;
 
   const std::span<const Mat4> bones = pose ? pose() : std::span<const Mat4>();

@@ -2,6 +2,7 @@
 
 #include "platform/device/desktop/window.h"
 #include "platform/render/camera.h"
+#include "platform/render/desktop/display.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -67,7 +68,9 @@ void Studio::save(std::string_view name) {
   application->frame(0);
   if (!wants(name)) return;
   const std::filesystem::path path = folder / (fullName(name) + ".png");
-  log::error("There is no renderer yet to draw {}", path.string());
+  render::Display& display = scene::service<render::Display>();
+  render::writePng(display.capture(), path);
+  fmt::print("{}  {} triangles, {} draw calls\n", path.string(), display.stats().triangles, display.stats().drawCalls);
   ++taken;
 }
 

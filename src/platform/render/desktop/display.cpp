@@ -14,8 +14,9 @@ constexpr Color backdrop = Color::hex(0x1d2a22);
 bool drawsInSoftware() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (!name) throw std::runtime_error("there is no OpenGL ES context to draw with");
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
-                             [name](const char* word) { return std::string_view(name).find(word) != std::string::npos; });
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"}, [name](const char* word) {
+    return std::string_view(name).find(word) != std::string::npos;
+  });
 }
 
 Edges chosen(Edges wish, bool software) {

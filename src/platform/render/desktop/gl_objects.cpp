@@ -114,7 +114,8 @@ void Resources::bind(const Mesh& mesh) {
   std::vector<PackedVertex> packed;
   packed.reserve(mesh.vertices.size());
   for (const Vertex& vertex : mesh.vertices) {
-    packed.push_back({vertex.position, vertex.normal, vertex.uv, Pixel::from(vertex.color), vertex.bones, vertex.weights});
+    packed.push_back(
+        {vertex.position, vertex.normal, vertex.uv, Pixel::from(vertex.color), vertex.bones, vertex.weights});
   }
   copy = {newVertexArray(), newBuffer(), newBuffer()};
   glBindVertexArray(copy.object);

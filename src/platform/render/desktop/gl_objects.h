@@ -1,11 +1,11 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <GLES3/gl3.h>
 
 #include "platform/render/desktop/display.h"
 #include "platform/render/mesh.h"

@@ -76,7 +76,8 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
     const Shading shading = batch->look.shading;
     drawBatch(*batch, shading == Shading::Lit ? lit : shading == Shading::Water ? Water : 0);
   };
-  const auto seeThrough = std::ranges::find_if(surfaces, [](Batch* batch) { return batch->look.blend != Blend::Opaque; });
+  const auto seeThrough =
+      std::ranges::find_if(surfaces, [](Batch* batch) { return batch->look.blend != Blend::Opaque; });
   std::for_each(surfaces.begin(), seeThrough, drawSurface);
   for (const Sprites& layer : skyPainter.paint(sky, time::now())) drawSprites(layer, InSky);
   std::for_each(seeThrough, surfaces.end(), drawSurface);
@@ -105,7 +106,8 @@ void ScenePass::uploadScene(const Frame& frame) {
 void ScenePass::uploadInstances(std::span<Batch* const> casters, std::span<Batch* const> surfaces) {
   instances.clear();
   for (const auto& batches : {casters, surfaces}) {
-    for (const Batch* batch : batches) instances.insert(instances.end(), batch->instances.begin(), batch->instances.end());
+    for (const Batch* batch : batches)
+      instances.insert(instances.end(), batch->instances.begin(), batch->instances.end());
   }
   stream(GL_ARRAY_BUFFER, instanceBuffer, instances);
   nextInstance = 0;

@@ -1,0 +1,54 @@
+#include "art/sky.h"
+
+namespace brindlemoor::art {
+namespace {
+
+render::MaterialPtr skybox(std::string name, const render::Sky& sky) {
+  return render::share({.name = std::move(name), .sky = sky});
+}
+
+}  // namespace
+
+render::MaterialPtr sunnySky() { return skybox("Sunny sky", {}); }
+
+render::MaterialPtr nightSky() {
+  return skybox("Night sky", {.zenith = Color::hex(0x0b1238),
+                              .horizon = Color::hex(0x4a68b8),
+                              .cloudLight = Color::hex(0x56689f),
+                              .cloudShade = Color::hex(0x27336a),
+                              .cloudCover = 0.15f,
+                              .stars = 1,
+                              .disc = Color::hex(0xeef3ff),
+                              .sunlight = {0.17f, 0.21f, 0.30f},
+                              .skyLight = {0.34f, 0.42f, 0.78f},
+                              .groundLight = {0.30f, 0.34f, 0.56f}});
+}
+
+render::MaterialPtr cloudySky() {
+  return skybox("Cloudy sky", {.zenith = Color::hex(0x5d6b80),
+                               .horizon = Color::hex(0xb4c2cc),
+                               .cloudLight = Color::hex(0xa5b0bf),
+                               .cloudShade = Color::hex(0x535e72),
+                               .cloudCover = 1,
+                               .disc = colors::clear,
+                               .sunlight = {0.13f, 0.13f, 0.12f},
+                               .skyLight = {0.76f, 0.83f, 0.97f},
+                               .groundLight = {0.58f, 0.63f, 0.70f},
+                               .hazeDensity = 0.005f});
+}
+
+render::MaterialPtr dangerSky() {
+  return skybox("Danger sky", {.zenith = Color::hex(0x47204e),
+                               .horizon = Color::hex(0xf58a4c),
+                               .cloudLight = Color::hex(0x63304f),
+                               .cloudShade = Color::hex(0xe2603f),
+                               .cloudCover = 0.7f,
+                               .toSun = {-0.6f, 0.52f, -0.6f},
+                               .disc = Color::hex(0xffc070),
+                               .sunlight = {0.62f, 0.27f, 0.10f},
+                               .skyLight = {0.72f, 0.58f, 0.76f},
+                               .groundLight = {0.68f, 0.48f, 0.50f},
+                               .hazeDensity = 0.003f});
+}
+
+}  // namespace brindlemoor::art

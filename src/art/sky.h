@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/render/material.h"
+
+namespace brindlemoor::art {
+
+/// Skybox materials. Each brings its own sunlight and haze, chosen for the ambient intensity and fog it is shown with.
+render::MaterialPtr sunnySky();
+render::MaterialPtr nightSky();
+render::MaterialPtr cloudySky();
+render::MaterialPtr dangerSky();
+
+}  // namespace brindlemoor::art
