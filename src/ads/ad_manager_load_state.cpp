@@ -60,7 +60,7 @@ scene::Routine AdManager::RetryAfterDelay(LoadState* state, float delay, Callbac
 bool AdManager::IsInternetAvailable() {
   if (time::realNow() >= nextNetworkCheckTime) {
     nextNetworkCheckTime = time::realNow() + settings.networkCheckInterval;
-    cachedInternetStatus = device::isReachable();
+    cachedInternetStatus = device::isOnline();
   }
   return cachedInternetStatus;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,10 @@
 #include "platform/scene/service.h"
 
 namespace brindlemoor {
+
+namespace data {
+class Node;
+}
 
 enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
@@ -86,7 +89,7 @@ struct Settings : scene::Service {
   /// Reads "settings.yaml" in the data folder.
   Settings();
   /// Throws, naming the file and the line, at an unknown key or a bad value.
-  explicit Settings(const std::filesystem::path& file);
+  explicit Settings(const data::Node& file);
 };
 
 }  // namespace brindlemoor
