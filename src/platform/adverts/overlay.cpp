@@ -1,7 +1,10 @@
 #include "platform/adverts/overlay.h"
 
 #include "platform/device/device.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/painter.h"
 #include "platform/worker/worker.h"
 
 namespace brindlemoor::adverts {
@@ -9,7 +12,7 @@ namespace {
 
 using Kind = input::Event::Kind;
 
-Vec2 screenInUnits() { return device::screenSize() / ui::pixelsPerUnit(); }
+Vec2 screenInUnits() { return render::screenSize() / ui::pixelsPerUnit(); }
 
 ui::Box inPixels(const ui::Box& box) { return {box.min * ui::pixelsPerUnit(), box.max * ui::pixelsPerUnit()}; }
 
