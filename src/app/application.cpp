@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include "app/desktop/desktop.h"
+#include "platform/adverts/local_provider.h"
+#include "platform/adverts/overlay.h"
+#include "platform/audio/mixer.h"
 #include "platform/data/data.h"
 #include "platform/device/host.h"
 #include "platform/render/screen.h"
@@ -17,6 +20,7 @@ Application::Application(const Setup& setup) : setup(setup), world(setup.seed) {
 #ifndef BRINDLEMOOR_HEADLESS
   provideDesktopServices(setup);
 #endif
+  (setup.machine ? setup.providers : LocalProviders::live()).provide();
 
   scenes::registerScenes(world);
   if (!setup.firstScene.empty()) scene::load(setup.firstScene);
@@ -26,11 +30,26 @@ void Application::frame(float realSeconds) {
 #ifndef BRINDLEMOOR_HEADLESS
   if (setup.window) listenTo(*setup.window);
 #endif
-  if (!device::inForeground()) return world.passRealTime(realSeconds);
-  world.frame(realSeconds);
+  reportForeground();
+  const bool interrupted = !device::inForeground() || scene::service<adverts::Overlay>().runFrame(realSeconds);
+  scene::service<audio::Mixer>().setSuspended(interrupted);
+  if (interrupted) {
+    world.passRealTime(realSeconds);
+    if (!device::inForeground()) return;
+    world.redraw();
+  } else {
+    world.frame(realSeconds);
+  }
 #ifndef BRINDLEMOOR_HEADLESS
   if (setup.window && setup.drawsEveryFrame) present(*setup.window);
 #endif
+}
+
+void Application::reportForeground() {
+  const bool inForeground = device::inForeground();
+  if (std::exchange(wasInForeground, inForeground) == inForeground) return;
+  static_cast<adverts::LocalProvider&>(scene::service<adverts::Provider>())
+      .reportAppState(inForeground ? adverts::AppState::Foreground : adverts::AppState::Background);
 }
 
 }  // namespace brindlemoor::app

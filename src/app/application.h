@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/folders.h"
+#include "app/local_providers.h"
 #include "platform/device/host.h"
 #include "platform/scene/world.h"
 
@@ -27,6 +28,8 @@ class Application {
     std::shared_ptr<store::Storage> storage;
     /// Stands in for the machine's date, links and network. With none, the real machine is used.
     std::shared_ptr<device::Simulation> machine = std::make_shared<device::Simulation>();
+    /// Adverts, consent and analytics on a simulated machine. The real one gets `LocalProviders::live()`.
+    LocalProviders providers;
     /// Where it draws and takes its input from. With none, it runs headless.
     std::shared_ptr<device::Window> window;
     bool drawsEveryFrame = true;      ///< If not, `render::Display::draw` draws on request.
@@ -39,7 +42,8 @@ class Application {
 
   explicit Application(const Setup& setup);
 
-  /// Runs one frame, `realSeconds` after the one before. In the background only real time passes.
+  /// Runs one frame, `realSeconds` after the one before. In the background, and under a full-screen ad or
+  /// the consent form, only real time passes.
   void frame(float realSeconds);
   /// Whether the game has asked to end, or its window was closed.
   bool hasQuit() const { return device::host().quitRequested; }
@@ -47,6 +51,11 @@ class Application {
   /// Before the world, which needs the window until its own end.
   const Setup setup;
   scene::World world;
+
+ private:
+  void reportForeground();
+
+  bool wasInForeground = true;
 };
 
 }  // namespace brindlemoor::app

@@ -80,6 +80,18 @@ class GameTest : public testing::Test {
   /// A stand-in clip to wire into a component.
   static audio::Clip testClip(std::string name, float seconds = 1) { return {std::move(name), seconds, nullptr}; }
 
+  /// Creates the persistent ad driver, analytics and loading overlay, and runs until a rewarded ad is ready.
+  void startAdServices();
+  /// A full-screen ad or the consent form covers the game, which then gets no frames.
+  bool isAdShowing() const;
+  /// Sits through the ad that is up and closes it. The next one is ready a quarter of a second later.
+  void watchAd();
+  /// Closes the ad that is up at once, which earns no reward.
+  void closeAd();
+  /// From now on no ad is ready, as for a player who has declined them.
+  void takeAdsAway();
+  std::vector<std::string> analyticsEvents() const;
+
   /// The date, the network and the gyroscope to set, and the links and shares to check.
   device::Simulation& machine() { return *setup.machine; }
 

@@ -65,12 +65,12 @@ void paintLandscape(ui::Painter& painter, Vec2 screen) {
   const Box whole{{0, 0}, screen};
   painter.sprite(Sprite::shape({.color = sky, .bottomColor = haze}), whole.inset(-4));
   painter.sprite(Sprite::emoji("☀️"), placed(whole, ui::anchor::topLeft, {170, -150}, Vec2(170)));
-  for (const Vec2 at : {Vec2(0.07f, 0.56f), Vec2(0.92f, 0.72f), Vec2(0.6f, 0.93f)}) {
+  for (const Vec2& at : {Vec2(0.07f, 0.56f), Vec2(0.92f, 0.72f), Vec2(0.6f, 0.93f)}) {
     painter.sprite(pill(colors::white), placed(whole, at, {}, {230, 64}));
     painter.sprite(pill(colors::white), placed(whole, at, {-14, 30}, {116, 90}));
   }
   painter.sprite(Sprite::shape({.color = meadow, .bottomColor = meadow.shaded(0.78f)}), {{-4, -4}, {screen.x + 4, 270}});
-  for (const Vec2 side : {ui::anchor::bottomLeft, ui::anchor::bottomRight}) {
+  for (const Vec2& side : {ui::anchor::bottomLeft, ui::anchor::bottomRight}) {
     const float inward = side.x == 0 ? 1 : -1;
     painter.sprite(Sprite::emoji("🌳"), placed(whole, side, {160 * inward, 320}, Vec2(200)));
     painter.sprite(Sprite::emoji("🌻"), placed(whole, side, {90 * inward, 130}, Vec2(96)));

@@ -1,6 +1,5 @@
 #include "platform/adverts/overlay.h"
 
-#include "platform/device/device.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -18,6 +17,10 @@ ui::Box inPixels(const ui::Box& box) { return {box.min * ui::pixelsPerUnit(), bo
 
 }  // namespace
 
+Overlay::Overlay() {
+  scene::service<render::Overlays>().painters.push_back([this](render::DrawList& list) { paint(list); });
+}
+
 void Overlay::present(std::shared_ptr<Card> card) { cards.push_back(std::move(card)); }
 
 void Overlay::add(const std::shared_ptr<Banner>& banner) {
@@ -32,7 +35,7 @@ bool Overlay::runFrame(float realSeconds) {
   }
   Card& top = *cards.front();
   for (const input::Event& event : input::takeQueued()) handle(event, top);
-  if (device::inForeground() && !top.finished) top.countdown = std::max(top.countdown - realSeconds, 0.0f);
+  if (!top.finished) top.countdown = std::max(top.countdown - realSeconds, 0.0f);
   dropFinishedCards();
   if (cards.empty()) input::send(input::Event::releaseAll());
   return !cards.empty();
@@ -98,9 +101,12 @@ bool Overlay::isUnderBanner(Vec2 point) const {
   return std::ranges::any_of(bannerBoxes(), [point](const ui::Box& box) { return box.contains(point); });
 }
 
-void Overlay::paint(ui::Painter& painter) const {
+void Overlay::paint(render::DrawList& list) const {
+  ui::Painter painter(list, ui::pixelsPerUnit());
   for (const auto& banner : visibleBanners()) adverts::paint(painter, *banner, screenInUnits());
-  if (card()) adverts::paint(painter, *card(), screenInUnits(), press ? std::optional(press->choice) : std::nullopt);
+  if (!card()) return;
+  if (card()->kind == Card::Kind::Advert) list.hidesScene = true;
+  adverts::paint(painter, *card(), screenInUnits(), press ? std::optional(press->choice) : std::nullopt);
 }
 
 }  // namespace brindlemoor::adverts

@@ -5,12 +5,18 @@
 #include "platform/adverts/card.h"
 #include "platform/input/input.h"
 
+namespace brindlemoor::render {
+class DrawList;
+}
+
 namespace brindlemoor::adverts {
 
 /// What the local providers put above the game: their banners, and one card at a time. While a card is up, the
 /// application gives its frames to this in place of the world. Points and boxes are in pixels, y up.
 class Overlay : public scene::Service {
  public:
+  Overlay();
+
   /// Puts the card up, after any that is there already. It goes when it is `finished`.
   void present(std::shared_ptr<Card> card);
   /// Draws the banner whenever it is loaded and shown, for as long as someone else holds it.
@@ -19,7 +25,6 @@ class Overlay : public scene::Service {
   /// Sees to the input and the countdown of the card that is up, and says whether one still covers the game.
   /// With none, it takes only the presses that land on a banner.
   bool runFrame(float realSeconds);
-  void paint(ui::Painter& painter) const;
 
   /// The card that is up, or null.
   const Card* card() const { return cards.empty() ? nullptr : cards.front().get(); }
@@ -37,6 +42,7 @@ class Overlay : public scene::Service {
     Choice choice;
   };
 
+  void paint(render::DrawList& list) const;
   void handle(const input::Event& event, Card& card);
   std::optional<Choice> choiceAt(Vec2 point) const;
   void dropFinishedCards();

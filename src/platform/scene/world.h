@@ -26,6 +26,8 @@ class World {
   void frame(float realSeconds);
   /// Lets real time pass with no frame, as it does under a full-screen ad.
   void passRealTime(float seconds) { clock.realNow += seconds; }
+  /// Draws the world again as it stands, with no frame.
+  void redraw() { runPhase(Phase::Draw); }
   /// Runs `call` on the main thread early in the next frame. Any thread may post.
   void post(std::function<void()> call);
   std::size_t objectCount() const { return objects.size(); }
