@@ -128,7 +128,8 @@ void AdManager::beginShow(const std::shared_ptr<ShowRecord>& show) {
     });
     RewardCallback onReward;
     if (slot.Rewarded) {
-      onReward = channel->handOver(*this, [this, show](const adverts::Reward& reward) { deliverReward(*show, reward); });
+      onReward =
+          channel->handOver(*this, [this, show](const adverts::Reward& reward) { deliverReward(*show, reward); });
     }
     ad->show(std::move(onReward));
   } catch (const std::exception& failure) {

@@ -46,7 +46,8 @@ void WatchVideo::WatchRewardedVideo(std::string_view placement, scene::Action vi
   if (!AdManager::Instance) return videoNotWatchedCallback();
 
   *gate = {std::move(videoWatchedCallback), std::move(videoNotWatchedCallback), true};
-  const auto request = std::make_shared<Request>(Request{std::string(placement), AdManager::Instance->IsRewardedReady()});
+  const auto request =
+      std::make_shared<Request>(Request{std::string(placement), AdManager::Instance->IsRewardedReady()});
   AdManager::Instance->ShowRewardedAd(
       placement, [request](const adverts::Reward& reward) { onReward(*request, reward); },
       [request] { onClosed(*request); });

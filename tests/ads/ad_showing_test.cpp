@@ -27,7 +27,11 @@ TEST_F(AdShowing, ReportsExactlyOneCloseHoweverAShowEnds) {
   const Case cases[] = {
       {"closed", [](AdManager&) {}, 1},
       {"closed twice", [&](AdManager&) { network().repeatsItself = true; }, 1},
-      {"failed", [&](AdManager&) { network().showError = {adverts::Error::internal, "No video."}; }, 0},
+      {"failed",
+       [&](AdManager&) {
+         network().showError = {adverts::Error::internal, "No video."};
+       },
+       0},
       {"threw", [&](AdManager&) { network().throws = true; }, 0},
       {"refused", [](AdManager& driver) { driver.ShowAppOpenAdIfAvailable(); }, 0},
       {"not ready", [](AdManager& driver) { driver.GatherConsent(); }, 0},
@@ -127,7 +131,11 @@ TEST_F(AdShowing, TheGateRunsAtMostOneCallbackAndEndsFree) {
       {"none ready", [&] { takeAdsAway(); }, nothing, 0, 1, 0},
       {"no driver", [&] { AdManager::Instance->destroy(), step(); }, nothing, 0, 1, 0},
       {"closed early", nothing, close, 0, 0, 0},
-      {"failed", [&] { network().showError = {adverts::Error::internal, "No video."}; }, nothing, 0, 0, 0},
+      {"failed",
+       [&] {
+         network().showError = {adverts::Error::internal, "No video."};
+       },
+       nothing, 0, 0, 0},
       {"refused", [] { AdManager::Instance->ShowInterstitialAd(); }, close, 0, 0, 0},
       {"rewarded after the close", [&] { network().rewardsLate = true; }, watch, 0, 0, 1},
   };
@@ -185,7 +193,9 @@ TEST_F(AdShowing, RandomRequestsAndAnswersPayNoRewardTwiceAndLeakNoAd) {
     restart();
     AdManager& driver = startDriver();
     const auto roll = [](int sides) { return scene::random().range(0, sides); };
-    const auto sometimes = [&] { return roll(5) == 0 ? std::optional(adverts::Error{roll(4), "planned"}) : std::nullopt; };
+    const auto sometimes = [&] {
+      return roll(5) == 0 ? std::optional(adverts::Error{roll(4), "planned"}) : std::nullopt;
+    };
     std::vector<int> callbacks, closes;
     const auto counter = [](std::vector<int>& counts) {
       counts.push_back(0);

@@ -30,7 +30,8 @@ class AdTest : public GameTest {
     double last = time::realNow();
     const double end = last + seconds;
     for (int seen = count(); time::realNow() < end; step()) {
-      if (std::exchange(seen, count()) != count()) gaps.push_back(int(time::realNow() - std::exchange(last, time::realNow())));
+      if (std::exchange(seen, count()) != count())
+        gaps.push_back(int(time::realNow() - std::exchange(last, time::realNow())));
     }
     return gaps;
   }

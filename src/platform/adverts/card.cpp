@@ -69,7 +69,8 @@ void paintLandscape(ui::Painter& painter, Vec2 screen) {
     painter.sprite(pill(colors::white), placed(whole, at, {}, {230, 64}));
     painter.sprite(pill(colors::white), placed(whole, at, {-14, 30}, {116, 90}));
   }
-  painter.sprite(Sprite::shape({.color = meadow, .bottomColor = meadow.shaded(0.78f)}), {{-4, -4}, {screen.x + 4, 270}});
+  painter.sprite(Sprite::shape({.color = meadow, .bottomColor = meadow.shaded(0.78f)}),
+                 {{-4, -4}, {screen.x + 4, 270}});
   for (const Vec2& side : {ui::anchor::bottomLeft, ui::anchor::bottomRight}) {
     const float inward = side.x == 0 ? 1 : -1;
     painter.sprite(Sprite::emoji("🌳"), placed(whole, side, {160 * inward, 320}, Vec2(200)));

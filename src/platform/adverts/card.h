@@ -29,7 +29,7 @@ struct Card {
 
   Kind kind = Kind::Advert;
   Message message;
-  std::string label;    ///< Names its format, in a corner.
+  std::string label;  ///< Names its format, in a corner.
   bool rewards = false;
   float countdown = 0;  ///< Seconds left to watch for the reward.
 

@@ -78,14 +78,15 @@ class LocalProvider::Ad : public FullScreenAd {
 
  private:
   std::function<void(const Card&, Choice)> closeReporter(std::function<void(const Reward&)> onReward) const {
-    return [&worker = provider.worker, simulation = simulation, onReward, onClosed = onClosed](const Card& card, Choice) {
-      for (int times = simulation->repeatsItself ? 2 : 1; times > 0; --times) {
-        if (card.rewards && card.countdown <= 0) {
-          worker.after(simulation->rewardsLate ? lateRewardSeconds : 0, sending(onReward, Reward{"reward", 1}));
-        }
-        worker.soon(sending(onClosed));
-      }
-    };
+    return
+        [&worker = provider.worker, simulation = simulation, onReward, onClosed = onClosed](const Card& card, Choice) {
+          for (int times = simulation->repeatsItself ? 2 : 1; times > 0; --times) {
+            if (card.rewards && card.countdown <= 0) {
+              worker.after(simulation->rewardsLate ? lateRewardSeconds : 0, sending(onReward, Reward{"reward", 1}));
+            }
+            worker.soon(sending(onClosed));
+          }
+        };
   }
 
   LocalProvider& provider;
@@ -150,7 +151,8 @@ void LocalProvider::start(const Configuration& given, std::function<void()> onSt
 
 void LocalProvider::load(Format format, const std::string& unitId, LoadAnswer answer) {
   noteLoad(format, unitId);
-  if (simulation->loadError) return worker.after(simulation->loadSeconds, sending(answer, nullptr, simulation->loadError));
+  if (simulation->loadError)
+    return worker.after(simulation->loadSeconds, sending(answer, nullptr, simulation->loadError));
   worker.after(simulation->loadSeconds, [this, format, answer] {
     ++simulation->liveAds;
     answer(std::make_shared<Ad>(*this, format), {});
@@ -165,10 +167,12 @@ std::shared_ptr<BannerView> LocalProvider::makeBannerView(Format size, const std
 }
 
 void LocalProvider::openInspector(std::function<void(std::optional<Error>)> answer) {
-  if (!configuration) return worker.soon(sending(answer, Error{Error::invalidRequest, "The provider has not started."}));
+  if (!configuration)
+    return worker.soon(sending(answer, Error{Error::invalidRequest, "The provider has not started."}));
   std::string report = fmt::format("Test devices: {}\n", fmt::join(configuration->testDeviceIds, ", "));
   for (std::size_t format = 0; format < simulation->loads.size(); ++format) {
-    report += fmt::format("{}: {}{}", factsOf(Format(format)).label, simulation->loads[format], format % 2 ? "\n" : "  ·  ");
+    report +=
+        fmt::format("{}: {}{}", factsOf(Format(format)).label, simulation->loads[format], format % 2 ? "\n" : "  ·  ");
   }
   report += fmt::format("Shown: {}  ·  Held: {}", simulation->shows, simulation->liveAds.load());
   scene::service<Overlay>().present(std::make_shared<Card>(

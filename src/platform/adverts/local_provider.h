@@ -15,9 +15,9 @@ struct Simulation {
   float loadSeconds = 0.2f;        ///< Change it between requests to have them answered out of order.
   std::optional<Error> loadError;  ///< Fails every load, and every refresh of a banner.
   std::optional<Error> showError;
-  bool throws = false;            ///< Loading and showing throw.
-  bool rewardsLate = false;       ///< The reward comes a second after the close.
-  bool repeatsItself = false;     ///< The reward and the close are each sent twice.
+  bool throws = false;         ///< Loading and showing throw.
+  bool rewardsLate = false;    ///< The reward comes a second after the close.
+  bool repeatsItself = false;  ///< The reward and the close are each sent twice.
 
   std::array<int, 6> loads{};  ///< Requests so far, by format.
   std::string lastUnitId;

@@ -63,8 +63,11 @@ void LocalProvider::showForm(const char* title, Answer answer) {
     decide(choice == adverts::Choice::Allow ? Decision::Allowed : Decision::Declined);
     worker.soon([answer] { answer({}); });
   };
-  scene::service<adverts::Overlay>().present(std::make_shared<adverts::Card>(adverts::Card{
-      .kind = adverts::Card::Kind::Question, .message = {"🐴", title, question}, .onChoice = onChoice, .messenger = &worker}));
+  scene::service<adverts::Overlay>().present(
+      std::make_shared<adverts::Card>(adverts::Card{.kind = adverts::Card::Kind::Question,
+                                                    .message = {"🐴", title, question},
+                                                    .onChoice = onChoice,
+                                                    .messenger = &worker}));
 }
 
 void LocalProvider::decide(Decision decision) {

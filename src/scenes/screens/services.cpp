@@ -48,10 +48,15 @@ void addMeadow(scene::Object& canvas) {
     Vec2 position;
     float size;
   };
-  for (const auto& [emoji, position, size] : {Thing{"🌲", {-850, 70}, 190}, {"🌳", {-690, 85}, 230},
-                                              {"🌲", {-530, 55}, 150}, {"🏡", {560, 75}, 230}, {"🌳", {790, 70}, 200},
-                                              {"🐑", {700, -90}, 110}, {"🌻", {830, -300}, 110},
-                                              {"🌼", {690, -360}, 64}, {"🐎", {0, 60}, 300}}) {
+  for (const auto& [emoji, position, size] : {Thing{"🌲", {-850, 70}, 190},
+                                              {"🌳", {-690, 85}, 230},
+                                              {"🌲", {-530, 55}, 150},
+                                              {"🏡", {560, 75}, 230},
+                                              {"🌳", {790, 70}, 200},
+                                              {"🐑", {700, -90}, 110},
+                                              {"🌻", {830, -300}, 110},
+                                              {"🌼", {690, -360}, 64},
+                                              {"🐎", {0, 60}, 300}}) {
     addScenery(canvas, Sprite::emoji(emoji), {0.5f, horizon}, position, Vec2(size));
   }
 }
@@ -81,8 +86,8 @@ void buildLoadingOverlay(scene::Object& object) {
   addSky(canvas);
   addMeadow(canvas);
   addBox(canvas, "Title", {0.5f, horizon}, {0, 340}, {1000, 170})
-      .add<ui::Text>("Brindlemoor", ui::TextStyle{.size = 140, .outline = 10, .outlineColor = ink, .shadowOffset = {0, -8}},
-                     cream);
+      .add<ui::Text>("Brindlemoor",
+                     ui::TextStyle{.size = 140, .outline = 10, .outlineColor = ink, .shadowOffset = {0, -8}}, cream);
   overlay.loadingFiller = addBar(canvas);
 }
 
