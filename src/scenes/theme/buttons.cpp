@@ -12,13 +12,22 @@ ui::Button& addClickable(Node parent, std::string name, const Sprite& sprite, co
 
 /// A track with its knob at one end and a word at the other.
 Sprite switchSprite(const Tone& tone, bool on) {
-  const Sprite track = Sprite::shape({.color = tone.dark, .bottomColor = tone.light, .radius = Shape::round, .outline = 4.5f,
+  const Sprite track = Sprite::shape({.color = tone.dark,
+                                      .bottomColor = tone.light,
+                                      .radius = Shape::round,
+                                      .outline = 4.5f,
                                       .outlineColor = tone.edge});
-  const Sprite knob = Sprite::shape({.color = colors::white, .bottomColor = palette::parchment, .radius = Shape::round,
-                                     .outline = 3, .outlineColor = tone.edge, .shadow = 4, .shadowOffset = {0, -3}});
+  const Sprite knob = Sprite::shape({.color = colors::white,
+                                     .bottomColor = palette::parchment,
+                                     .radius = Shape::round,
+                                     .outline = 3,
+                                     .outlineColor = tone.edge,
+                                     .shadow = 4,
+                                     .shadowOffset = {0, -3}});
   const Sprite word = Sprite::text(on ? "ON" : "OFF", outlinedStyle(34, tone.edge));
   const float knobFrom = on ? 0.54f : 0, wordFrom = on ? 0.08f : 0.46f;
-  return track.with(word.within({wordFrom, 0}, {wordFrom + 0.46f, 1})).with(knob.inset(9).within({knobFrom, 0}, {knobFrom + 0.46f, 1}));
+  return track.with(word.within({wordFrom, 0}, {wordFrom + 0.46f, 1}))
+      .with(knob.inset(9).within({knobFrom, 0}, {knobFrom + 0.46f, 1}));
 }
 
 ui::Button& switches(ui::Button& button, Node piece, bool on) {
@@ -51,7 +60,9 @@ ui::Button& addSpriteButton(Node parent, std::string name, Sprite sprite, const 
   return addClickable(parent, std::move(name), sprite, place, {200, 200});
 }
 
-ui::Button& addCloseButton(Node panel) { return addIconButton(panel, "Close", ui::Icon::Close, topRight(22, 22).sized(104), tone::red); }
+ui::Button& addCloseButton(Node panel) {
+  return addIconButton(panel, "Close", ui::Icon::Close, topRight(22, 22).sized(104), tone::red);
+}
 
 ui::Button& addSwitch(Node parent, std::string name, const Place& place) {
   ui::Button& button = addClickable(parent, std::move(name), switchSprite(tone::stone, false), place, {200, 92});

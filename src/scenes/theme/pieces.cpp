@@ -6,22 +6,29 @@ namespace {
 using ui::Shape;
 using ui::Sprite;
 
-ui::Text& addWords(Node parent, std::string text, const Place& place, ui::TextStyle style, Vec2 alignment, Color color) {
+ui::Text& addWords(Node parent, std::string text, const Place& place, ui::TextStyle style, Vec2 alignment,
+                   Color color) {
   style.alignment = alignment;
   return addGroup(parent, "Text", place, {700, style.size * 1.4f}).add<ui::Text>(std::move(text), style, color);
 }
 
 Sprite ribbonSprite(const Tone& tone) {
-  const Sprite tail = Sprite::shape({.color = tone.dark, .bottomColor = math::lerp(tone.dark, tone.edge, 0.55f), .radius = 18,
-                                     .outline = 4.5f, .outlineColor = tone.edge});
-  return tail.within({0, 0}, {0, 1}).inset(-52, -12, -60, 34)
+  const Sprite tail = Sprite::shape({.color = tone.dark,
+                                     .bottomColor = math::lerp(tone.dark, tone.edge, 0.55f),
+                                     .radius = 18,
+                                     .outline = 4.5f,
+                                     .outlineColor = tone.edge});
+  return tail.within({0, 0}, {0, 1})
+      .inset(-52, -12, -60, 34)
       .with(tail.within({1, 0}, {1, 1}).inset(-60, -12, -52, 34))
       .with(buttonSprite(tone, 26));
 }
 
 }  // namespace
 
-ui::Canvas& addScreen(std::string name, int sortOrder) { return ui::Canvas::onScreen(scene::create(std::move(name)), sortOrder); }
+ui::Canvas& addScreen(std::string name, int sortOrder) {
+  return ui::Canvas::onScreen(scene::create(std::move(name)), sortOrder);
+}
 
 scene::Object& addGroup(Node parent, std::string name, const Place& place, Vec2 ownSize) {
   ui::Rect& rect = ui::rectOf(parent->addChild(std::move(name)));
@@ -70,9 +77,15 @@ ui::Image& addBackdrop(Node parent, std::string name, float darkness) {
 }
 
 ui::Image& addBar(Node parent, std::string name, const Place& place, Color color) {
-  const Sprite groove = Sprite::shape({.color = Color::hex(0x3D2210), .bottomColor = palette::darkWood, .radius = Shape::round,
-                                       .outline = 4, .outlineColor = palette::cream, .shadow = 6, .shadowOffset = {0, -3}});
-  const Sprite body = Sprite::shape({.color = colors::white.shaded(0.92f), .bottomColor = colors::white.shaded(0.72f), .radius = Shape::round});
+  const Sprite groove = Sprite::shape({.color = Color::hex(0x3D2210),
+                                       .bottomColor = palette::darkWood,
+                                       .radius = Shape::round,
+                                       .outline = 4,
+                                       .outlineColor = palette::cream,
+                                       .shadow = 6,
+                                       .shadowOffset = {0, -3}});
+  const Sprite body = Sprite::shape(
+      {.color = colors::white.shaded(0.92f), .bottomColor = colors::white.shaded(0.72f), .radius = Shape::round});
   const Sprite shine = Sprite::circle().within({0, 0.55f}, {1, 0.88f}).inset(9, 0, 9, 0);
   ui::Image& track = addImage(parent, std::move(name), groove.withNativeSize({480, 48}), place);
   const float margin = std::min(7.0f, track.rect().height() / 4);
@@ -82,20 +95,32 @@ ui::Image& addBar(Node parent, std::string name, const Place& place, Color color
 }
 
 scene::Object& addPriceBadge(Node parent, int price, const Place& place) {
-  const Sprite tag = Sprite::shape({.color = Color::hex(0x8A5224), .bottomColor = palette::darkWood, .radius = Shape::round,
-                                    .outline = 4, .outlineColor = palette::gold, .shadow = 5, .shadowOffset = {0, -3}});
+  const Sprite tag = Sprite::shape({.color = Color::hex(0x8A5224),
+                                    .bottomColor = palette::darkWood,
+                                    .radius = Shape::round,
+                                    .outline = 4,
+                                    .outlineColor = palette::gold,
+                                    .shadow = 5,
+                                    .shadowOffset = {0, -3}});
   ui::Image& badge = addImage(parent, "Price", tag.withNativeSize({190, 64}), place);
   const float height = badge.rect().height();
-  addWords(badge, std::to_string(price), whole(height * 0.62f, 6).moved(height * 0.38f, 0), plainStyle(height * 0.6f), ui::anchor::center, colors::white);
+  addWords(badge, std::to_string(price), whole(height * 0.62f, 6).moved(height * 0.38f, 0), plainStyle(height * 0.6f),
+           ui::anchor::center, colors::white);
   addImage(badge, "Coin", coinSprite(), left(height * 0.45f, 0).sized(height * 1.06f));
   return badge.object();
 }
 
-ui::Image& addVideoBadge(Node parent, const Place& place) { return addImage(parent, "VideoBadge", videoSprite(), place); }
+ui::Image& addVideoBadge(Node parent, const Place& place) {
+  return addImage(parent, "VideoBadge", videoSprite(), place);
+}
 
 CoinCounter addCoinCounter(Node parent, const Place& place) {
-  const Sprite plate = Sprite::shape({.color = palette::cream, .bottomColor = palette::parchment, .radius = Shape::round,
-                                      .outline = 5, .outlineColor = palette::darkWood, .shadow = 8});
+  const Sprite plate = Sprite::shape({.color = palette::cream,
+                                      .bottomColor = palette::parchment,
+                                      .radius = Shape::round,
+                                      .outline = 5,
+                                      .outlineColor = palette::darkWood,
+                                      .shadow = 8});
   ui::Image& counter = addImage(parent, "CoinCounter", plate.withNativeSize({300, 80}), place);
   const float height = counter.rect().height();
   ui::Text& amount = addText(counter, "0", whole(height * 0.68f, 8).moved(height * 0.38f, 0), height * 0.6f);
@@ -129,9 +154,13 @@ ui::ScrollView& addScrollView(Node parent, std::string name, const Place& place,
 
 ui::ScrollBar& addScrollBar(Node parent, ui::ScrollView& view, const Place& place) {
   const Vec2 size = view.axis == ui::Axis::Horizontal ? Vec2(600, 26) : Vec2(26, 600);
-  const Sprite grip = Sprite::shape({.color = tone::amber.light, .bottomColor = tone::amber.dark, .radius = Shape::round,
-                                     .outline = 3, .outlineColor = tone::amber.edge});
-  auto& bar = addImage(parent, "ScrollBar", wellSprite(Shape::round).withNativeSize(size), place).object().add<ui::ScrollBar>();
+  const Sprite grip = Sprite::shape({.color = tone::amber.light,
+                                     .bottomColor = tone::amber.dark,
+                                     .radius = Shape::round,
+                                     .outline = 3,
+                                     .outlineColor = tone::amber.edge});
+  auto& bar =
+      addImage(parent, "ScrollBar", wellSprite(Shape::round).withNativeSize(size), place).object().add<ui::ScrollBar>();
   bar.axis = view.axis;
   bar.handle = addImage(bar, "Handle", grip, whole()).rect();
   view.bar = bar;

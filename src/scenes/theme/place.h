@@ -4,7 +4,8 @@
 
 namespace brindlemoor::scenes::theme {
 
-/// To keep free for adverts, in canvas units: the banner at the top centre, and the medium rectangle at the bottom left.
+/// To keep free for adverts, in canvas units: the banner at the top centre, and the medium rectangle at the bottom
+/// left.
 inline constexpr Vec2 bannerSize{480, 75}, mediumRectangleSize{450, 375};
 /// The widest that a panel in the middle may be while the medium rectangle is up.
 inline constexpr float widestBesideAdvert = 980;

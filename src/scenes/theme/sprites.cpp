@@ -1,6 +1,7 @@
 #include "scenes/theme/sprites.h"
 
 #include "platform/render/texture.h"
+#include "platform/ui/rect.h"
 
 namespace brindlemoor::scenes::theme {
 namespace {
@@ -19,13 +20,21 @@ Sprite gradient(Color top, Color bottom, float radius) {
 Sprite onFace(const Sprite& picture) { return picture.inset(0, lip, 0, 0); }
 
 Sprite embossed(ui::Icon icon, const Tone& tone) {
-  return Sprite::icon(icon, tone.edge, 3, tone.edge).moved({0, -3}).with(Sprite::icon(icon, colors::white, 3, tone.edge));
+  return Sprite::icon(icon, tone.edge, 3, tone.edge)
+      .moved({0, -3})
+      .with(Sprite::icon(icon, colors::white, 3, tone.edge));
 }
 
 /// A flat round mark with a white rim.
 Sprite seal(const Tone& tone, float radius = Shape::round) {
-  return Sprite::shape({.color = tone.light, .bottomColor = tone.dark, .radius = radius, .outline = 5, .outlineColor = colors::white,
-                        .shadow = 6, .shadowOffset = {0, -3}, .shadowColor = palette::dusk.withAlpha(0.5f)});
+  return Sprite::shape({.color = tone.light,
+                        .bottomColor = tone.dark,
+                        .radius = radius,
+                        .outline = 5,
+                        .outlineColor = colors::white,
+                        .shadow = 6,
+                        .shadowOffset = {0, -3},
+                        .shadowColor = palette::dusk.withAlpha(0.5f)});
 }
 
 }  // namespace
@@ -33,40 +42,68 @@ Sprite seal(const Tone& tone, float radius = Shape::round) {
 ui::TextStyle plainStyle(float size) { return {.size = size}; }
 
 ui::TextStyle outlinedStyle(float size, Color outline) {
-  return {.size = size, .outline = 1 + size * 0.075f, .outlineColor = outline, .shadowOffset = {0, -size * 0.06f}, .shadowColor = outline};
+  return {.size = size,
+          .outline = 1 + size * 0.075f,
+          .outlineColor = outline,
+          .shadowOffset = {0, -size * 0.06f},
+          .shadowColor = outline};
 }
 
 Sprite panelSprite() {
-  const Sprite frame = Sprite::shape({.color = tone::wood.light, .bottomColor = tone::wood.dark, .radius = 58, .outline = 6,
-                                      .outlineColor = tone::wood.edge, .shadow = 24, .shadowOffset = {0, -14},
+  const Sprite frame = Sprite::shape({.color = tone::wood.light,
+                                      .bottomColor = tone::wood.dark,
+                                      .radius = 58,
+                                      .outline = 6,
+                                      .outlineColor = tone::wood.edge,
+                                      .shadow = 24,
+                                      .shadowOffset = {0, -14},
                                       .shadowColor = palette::dusk.withAlpha(0.45f)});
-  const Sprite glint = Sprite::shape({.color = colors::clear, .radius = 52, .outline = 4, .outlineColor = colors::white.withAlpha(0.25f)});
-  const Sprite paper = Sprite::shape({.color = palette::cream, .bottomColor = palette::parchment, .radius = 36, .outline = 4,
+  const Sprite glint = Sprite::shape(
+      {.color = colors::clear, .radius = 52, .outline = 4, .outlineColor = colors::white.withAlpha(0.25f)});
+  const Sprite paper = Sprite::shape({.color = palette::cream,
+                                      .bottomColor = palette::parchment,
+                                      .radius = 36,
+                                      .outline = 4,
                                       .outlineColor = Color::hex(0x8A5224)});
   return frame.with(glint.inset(6)).with(paper.inset(24));
 }
 
 Sprite cardSprite(Color edge) {
-  return Sprite::shape({.color = colors::white, .bottomColor = palette::cream, .radius = 30, .outline = 5, .outlineColor = edge,
-                        .shadow = 8, .shadowColor = palette::darkWood.withAlpha(0.3f)});
+  return Sprite::shape({.color = colors::white,
+                        .bottomColor = palette::cream,
+                        .radius = 30,
+                        .outline = 5,
+                        .outlineColor = edge,
+                        .shadow = 8,
+                        .shadowColor = palette::darkWood.withAlpha(0.3f)});
 }
 
 Sprite wellSprite(float radius) {
-  return Sprite::shape({.color = palette::sand, .bottomColor = Color::hex(0xF3DBAA), .radius = radius, .outline = 3,
+  return Sprite::shape({.color = palette::sand,
+                        .bottomColor = Color::hex(0xF3DBAA),
+                        .radius = radius,
+                        .outline = 3,
                         .outlineColor = Color::hex(0xD6B074)});
 }
 
 Sprite pillSprite(float radius) {
-  return Sprite::shape({.color = palette::dusk.withAlpha(0.6f), .radius = radius, .outline = 3,
+  return Sprite::shape({.color = palette::dusk.withAlpha(0.6f),
+                        .radius = radius,
+                        .outline = 3,
                         .outlineColor = palette::cream.withAlpha(0.55f)});
 }
 
 Sprite buttonSprite(const Tone& tone, float radius) {
-  const Sprite base = Sprite::shape({.color = math::lerp(tone.dark, tone.edge, 0.5f), .radius = radius, .outline = 4.5f,
-                                     .outlineColor = tone.edge, .shadow = 8, .shadowColor = palette::dusk.withAlpha(0.35f)});
+  const Sprite base = Sprite::shape({.color = math::lerp(tone.dark, tone.edge, 0.5f),
+                                     .radius = radius,
+                                     .outline = 4.5f,
+                                     .outlineColor = tone.edge,
+                                     .shadow = 8,
+                                     .shadowColor = palette::dusk.withAlpha(0.35f)});
   const Sprite face = gradient(tone.light, tone.dark, radius - 4);
   const Sprite gloss = gradient(colors::white.withAlpha(0.45f), colors::white.withAlpha(0.02f), radius - 10);
-  const Sprite shine = radius >= Shape::round ? gloss.within({0.17f, 0.5f}, {0.83f, 0.98f}) : gloss.within({0, 0.5f}, {1, 1});
+  const Sprite shine =
+      radius >= Shape::round ? gloss.within({0.17f, 0.5f}, {0.83f, 0.98f}) : gloss.within({0, 0.5f}, {1, 1});
   return base.with(onFace(face.with(shine.inset(6, 0, 6, 4)).inset(4.5f)));
 }
 
@@ -99,10 +136,14 @@ Sprite videoSprite() {
   return card.withNativeSize({80, 64});
 }
 
-Sprite lockSprite() { return seal(tone::wood).with(Sprite::icon(ui::Icon::Lock).scaled(0.58f)).withNativeSize({80, 80}); }
+Sprite lockSprite() {
+  return seal(tone::wood).with(Sprite::icon(ui::Icon::Lock).scaled(0.58f)).withNativeSize({80, 80});
+}
 
 Sprite tickSprite() {
-  return seal(tone::green).with(Sprite::icon(ui::Icon::Check, colors::white, 2, colors::white).scaled(0.62f)).withNativeSize({72, 72});
+  return seal(tone::green)
+      .with(Sprite::icon(ui::Icon::Check, colors::white, 2, colors::white).scaled(0.62f))
+      .withNativeSize({72, 72});
 }
 
 Sprite raysSprite() {
@@ -116,7 +157,8 @@ Sprite raysSprite() {
 }
 
 Sprite messageSprite(std::string emoji) {
-  const Sprite medal = buttonSprite(tone::cream, Shape::round).with(onFace(Sprite::emoji(std::move(emoji)).scaled(0.66f)));
+  const Sprite medal =
+      buttonSprite(tone::cream, Shape::round).with(onFace(Sprite::emoji(std::move(emoji)).scaled(0.66f)));
   return panelSprite().with(medal.within(ui::anchor::top, ui::anchor::top).inset(-110, -130, -110, -90));
 }
 

@@ -15,9 +15,9 @@ namespace brindlemoor::scenes::theme {
 
 /// Sort orders of the screen canvases.
 namespace layer {
-inline constexpr int markers = -10, controls = 0, screen = 10, popups = 20, coins = 30, fade = 40, loading = 50;
+inline constexpr int markers = -10, controls = 0, screen = 10, popups = 20, coins = 30, fade = 40, loading = 500;
 /// Panels that stop time lie above the loading overlay, which stands still with it.
-inline constexpr int pausing = 60;
+inline constexpr int pausing = 600;
 }  // namespace layer
 
 /// A new root object with a screen canvas.
@@ -29,9 +29,11 @@ ui::Image& addImage(Node parent, std::string name, ui::Sprite sprite, const Plac
 ui::Image& addEmoji(Node parent, std::string emoji, const Place& place);
 
 /// Ink for panels and cards. Both kinds wrap and shrink to fit their place, which is one line 700 wide unless said.
-ui::Text& addText(Node parent, std::string text, const Place& place, float size = 44, Vec2 alignment = ui::anchor::center);
+ui::Text& addText(Node parent, std::string text, const Place& place, float size = 44,
+                  Vec2 alignment = ui::anchor::center);
 /// White with an outline, for the scene and for coloured ground.
-ui::Text& addLabel(Node parent, std::string text, const Place& place, float size = 48, Vec2 alignment = ui::anchor::center);
+ui::Text& addLabel(Node parent, std::string text, const Place& place, float size = 48,
+                   Vec2 alignment = ui::anchor::center);
 /// A ribbon, 620 by 124, that by default sits astride the top edge of a panel. Gives its text.
 ui::Text& addTitle(Node parent, std::string text, const Place& place = top(0, 6), const Tone& tone = tone::red);
 
@@ -43,9 +45,11 @@ ui::Image& addBackdrop(Node parent, std::string name, float darkness = 0.6f);
 /// 380 by 124, named after its label, which is its first child and may hold emoji.
 ui::Button& addButton(Node parent, std::string label, const Place& place, const Tone& tone = tone::green);
 /// The same with a picture before the label, such as `coinSprite()` or `videoSprite()`.
-ui::Button& addButton(Node parent, ui::Sprite picture, std::string label, const Place& place, const Tone& tone = tone::green);
+ui::Button& addButton(Node parent, ui::Sprite picture, std::string label, const Place& place,
+                      const Tone& tone = tone::green);
 /// Round, 124 across, with no children.
-ui::Button& addIconButton(Node parent, std::string name, ui::Icon icon, const Place& place, const Tone& tone = tone::amber);
+ui::Button& addIconButton(Node parent, std::string name, ui::Icon icon, const Place& place,
+                          const Tone& tone = tone::amber);
 /// A button that is all one sprite, such as a `tileSprite` or a `discSprite`; 200 by 200, with no children.
 ui::Button& addSpriteButton(Node parent, std::string name, ui::Sprite sprite, const Place& place);
 /// The red cross on the top right corner of a panel, named "Close".
@@ -73,7 +77,8 @@ struct Dialog {
   ui::Image& panel;     ///< Its first child, which pops in.
 };
 /// An empty title leaves the ribbon out.
-Dialog addDialog(Node parent, std::string name, std::string title, Vec2 size = {900, 640}, const Tone& ribbon = tone::red);
+Dialog addDialog(Node parent, std::string name, std::string title, Vec2 size = {900, 640},
+                 const Tone& ribbon = tone::red);
 
 struct MessagePopup : Dialog {
   ui::Text& text;
@@ -83,7 +88,8 @@ struct MessagePopup : Dialog {
 MessagePopup addMessagePopup(Node parent, std::string name, std::string emoji, std::string text);
 
 /// A window on an empty content of that size, which starts at its left or its top.
-ui::ScrollView& addScrollView(Node parent, std::string name, const Place& place, Vec2 contentSize, ui::Axis axis = ui::Axis::Horizontal);
+ui::ScrollView& addScrollView(Node parent, std::string name, const Place& place, Vec2 contentSize,
+                              ui::Axis axis = ui::Axis::Horizontal);
 /// The bar of a scroll view; 600 long and 26 thick.
 ui::ScrollBar& addScrollBar(Node parent, ui::ScrollView& view, const Place& place);
 

@@ -15,7 +15,8 @@ void addSettings(Node screen) {
   addSwitch(panel, "Music", at(200, 140));
   addText(panel, "🔔 Sound", at(-130, 30).sized(340, 70), 54, ui::anchor::left);
   hidden(addSwitch(panel, "Sound", at(200, 30)).object().child(0));
-  addText(panel, "Shake the <b>apples</b> down from the old tree, then <color=#D03020>eat your fill</color>.", at(0, -80).sized(660, 100), 36);
+  addText(panel, "Shake the <b>apples</b> down from the old tree, then <color=#D03020>eat your fill</color>.",
+          at(0, -80).sized(660, 100), 36);
   addButton(panel, "Confirm", bottom(-170, 105).sized(320, 110));
   addButton(panel, "Locked", bottom(170, 105).sized(320, 110), tone::amber).setInteractable(false);
 }
@@ -24,7 +25,8 @@ void addLevels(Node screen) {
   ui::Image& panel = addPanel(screen, "Levels", at(450, 160).sized(900, 460));
   addTitle(panel, "Family", top(0, 6).sized(480, 110), tone::blue);
   ui::ScrollView& list = addScrollView(panel, "List", at(0, 10).sized(844, 280), {1400, 280});
-  const std::pair<Tone, const char*> levels[] = {{tone::green, "🍎"}, {tone::amber, "🐺"}, {tone::cream, "🧑‍🌾"}, {tone::stone, "🐴"}};
+  const std::pair<Tone, const char*> levels[] = {
+      {tone::green, "🍎"}, {tone::amber, "🐺"}, {tone::cream, "🧑‍🌾"}, {tone::stone, "🐴"}};
   for (int i = 0; const auto& [color, emoji] : levels) {
     const Place place = left(140 + 230.0f * float(i), 0);
     addSpriteButton(*list.content, "Level", tileSprite(color, emoji, std::to_string(++i)), place);
@@ -45,7 +47,8 @@ void addLoosePieces(Node screen) {
   addBar(screen, "Thirst", at(-280, -335).sized(480, 36), palette::sky).setFillAmount(0.35f);
   addPriceBadge(screen, 1500, at(120, -310));
   addLabel(addImage(screen, "Clock", pillSprite(), at(380, -310).sized(260, 72)), "⏱ 01:05", whole(), 42);
-  addImage(addImage(screen, "Card", cardSprite(), at(660, -320).sized(220, 120)), "Well", wellSprite(18), whole(20, 20));
+  addImage(addImage(screen, "Card", cardSprite(), at(660, -320).sized(220, 120)), "Well", wellSprite(18),
+           whole(20, 20));
   using enum ui::Icon;
   const ui::Icon icons[] = {Play, Pause, Home, Replay, Settings, Back, Share, Cart, Star, Sprint, Jump, Sword};
   const Tone tones[] = {tone::green, tone::amber, tone::blue, tone::red, tone::wood, tone::purple};
@@ -61,7 +64,8 @@ void photographTheme(Studio& studio) {
   studio.step();
   studio.save("pieces");
 
-  const MessagePopup popup = addMessagePopup(screen, "Message", "📺", "<b><color=#FF0000>Video not available!</color></b>\nPlease try again later.");
+  const MessagePopup popup = addMessagePopup(
+      screen, "Message", "📺", "<b><color=#FF0000>Video not available!</color></b>\nPlease try again later.");
   popup.backdrop.object().setActive(true);
   studio.run(1);
   studio.save("message");
