@@ -65,7 +65,7 @@ void paintLandscape(ui::Painter& painter, Vec2 screen) {
   const Box whole{{0, 0}, screen};
   painter.sprite(Sprite::shape({.color = sky, .bottomColor = haze}), whole.inset(-4));
   painter.sprite(Sprite::emoji("☀️"), placed(whole, ui::anchor::topLeft, {170, -150}, Vec2(170)));
-  for (const Vec2& at : {Vec2(0.07f, 0.56f), Vec2(0.92f, 0.72f), Vec2(0.6f, 0.93f)}) {
+  for (const Vec2& at : {Vec2(0.07f, 0.56f), Vec2(0.92f, 0.72f), Vec2(0.62f, 0.9f)}) {
     painter.sprite(pill(colors::white), placed(whole, at, {}, {230, 64}));
     painter.sprite(pill(colors::white), placed(whole, at, {-14, 30}, {116, 90}));
   }

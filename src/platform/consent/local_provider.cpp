@@ -11,8 +11,8 @@ namespace {
 constexpr const char* allowedWord = "allowed";
 constexpr const char* declinedWord = "declined";
 constexpr const char* question =
-    "Watching a short ad can earn you coins and rewards. Nothing about you leaves this device, "
-    "and you can play the whole game without ads.";
+    "Short ads earn you rewards, but you can play without.\n"
+    "Nothing about you leaves this device.";
 
 }  // namespace
 

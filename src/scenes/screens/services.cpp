@@ -33,7 +33,7 @@ void addSky(scene::Object& canvas) {
   addScenery(canvas, Sprite::emoji("☀️"), ui::anchor::topRight, {-230, -180}, Vec2(190));
   const Sprite puff = Sprite::rounded(colors::white, ui::Shape::round);
   const Sprite cloud = puff.within({0, 0}, {1, 0.58f}).with(puff.within({0.2f, 0.1f}, {0.66f, 1}));
-  for (const Vec2& at : {Vec2(0.14f, 0.82f), Vec2(0.33f, 0.9f), Vec2(0.78f, 0.7f)}) {
+  for (const Vec2& at : {Vec2(0.14f, 0.82f), Vec2(0.33f, 0.9f), Vec2(0.85f, 0.66f)}) {
     addScenery(canvas, cloud, at, {}, {250, 110});
   }
 }
