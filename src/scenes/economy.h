@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/scene/service.h"
+
+namespace brindlemoor::data {
+class Node;
+}
+
+namespace brindlemoor::scenes {
+
+/// The prices, prizes and video counts of economy.yaml.
+struct Economy : scene::Service {
+  /// Something that a level can require.
+  struct Item {
+    std::string icon;
+    int price = 0;
+  };
+
+  /// Reads the application's file; throws a `data::Error` if it is wrong.
+  Economy();
+  explicit Economy(const data::Node& file);
+
+  std::map<std::string, Item> items;  ///< By ownership key.
+};
+
+inline const Economy& economy() { return scene::service<Economy>(); }
+
+}  // namespace brindlemoor::scenes

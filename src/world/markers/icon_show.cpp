@@ -1,0 +1,87 @@
+#include "world/markers/icon_show.h"
+
+#include "flow/level/game_manager.h"
+#include "platform/render/screen.h"
+
+namespace brindlemoor {
+namespace {
+
+template <class Graphic>
+void setShown(const Ref<Graphic>& graphic, bool shown) {
+  if (graphic) graphic->object().setActive(shown);
+}
+
+}  // namespace
+
+void IconShow::SetIcon(const ui::Sprite& sprite) {
+  if (iconImage && sprite) iconImage->setSprite(sprite);
+}
+
+void IconShow::ChangePlayer() { GameManager::Instance->Player = player = NewPlayerModel; }
+
+void IconShow::onFirstFrame() {
+  if (!target) target = object();
+  if (const Ref<GameManager>& driver = GameManager::Instance) {
+    if (driver->Player) player = driver->Player;
+    if (driver->MainCamera) mainCamera = driver->MainCamera;
+  }
+  SetIcon(defaultIcon);
+  if (!player || !mainCamera) hideEverything();
+  lastPlayer = player;
+  if (NewPlayer) after(2, &IconShow::ChangePlayer);
+}
+
+void IconShow::onFrame() {
+  followLevelPlayer();
+  if (!player || !mainCamera || !target || !target->activeInHierarchy()) return hideEverything();
+
+  distance = glm::distance(target->position(), player->position());
+  if (distance > visibleDistance) return hideEverything();
+  if (distanceText)
+    distanceText->setText(fmt::format("{}{}", math::roundToEven(distance), showMetersSuffix ? "m" : ""));
+  setShown(distanceText, true);
+
+  const Vec3 seen = mainCamera->worldToViewport(target->position());
+  if (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) return showIcon();
+  enableOffScreenArrow&& arrowImage ? showArrow() : hideEverything();
+}
+
+void IconShow::followLevelPlayer() {
+  const Ref<GameManager>& driver = GameManager::Instance;
+  if (!driver || !driver->Player || driver->Player == lastPlayer) return;
+  player = lastPlayer = driver->Player;
+  log::info("[IconShow] Player switched to: {}", player->name());
+}
+
+void IconShow::showIcon() {
+  setShown(iconImage, true);
+  setShown(arrowImage, false);
+  if (!iconImage) return;
+  const Vec3 point = mainCamera->worldToScreen(target->position() + math::up * offset);
+  iconImage->object().setPosition(point);
+  if (distanceText) distanceText->object().setPosition(point + distanceTextOffsetIcon);
+}
+
+void IconShow::showArrow() {
+  setShown(iconImage, false);
+  setShown(arrowImage, true);
+  const Vec2 screen = render::screenSize(), middle = screen / 2.0f;
+  const Vec3 point = mainCamera->worldToScreen(target->position());
+  // What lies behind the camera is projected in mirror image.
+  const Vec2 direction = Vec2(math::normalized(point - Vec3(middle, 0))) * (point.z < 0 ? -1.0f : 1.0f);
+  const float radius = std::min(middle.x, middle.y) - arrowEdgePadding;
+  const Vec3 place{glm::clamp(middle + direction * radius, Vec2(arrowEdgePadding), screen - arrowEdgePadding), 0};
+
+  arrowImage->object().setPose({place, math::euler(0, 0, math::degrees(std::atan2(direction.y, direction.x)) - 90)});
+  arrowImage->object().setLocalScale(Vec3(arrowScale));
+  if (distanceText) distanceText->object().setPosition(place);
+}
+
+void IconShow::hideEverything() {
+  setShown(iconImage, false);
+  setShown(arrowImage, false);
+  if (distanceText && distanceText->object().activeSelf()) distanceText->setText("");
+  setShown(distanceText, false);
+}
+
+}  // namespace brindlemoor
