@@ -189,7 +189,7 @@ ParticleSystem& addBeacon(scene::Object& object, float radius, Color color) {
 
 ParticleSystem& addSpeedStreaks(scene::Object& object) {
   return addSystem(object, Drop,
-                   {.rate = 70,
+                   {.rate = 110,
                     .local = true,
                     .atCamera = true,
                     .life = 0.3f,
@@ -199,8 +199,8 @@ ParticleSystem& addSpeedStreaks(scene::Object& object) {
                     .ringAxis = math::forward,
                     .velocity = {0, 0, -16},
                     .facing = Facing::Motion,
-                    .size = {0.015f, 0.03f},
-                    .aspect = 60,
+                    .size = {0.03f, 0.05f},
+                    .aspect = 45,
                     .colors = {colors::white.withAlpha(0.55f)},
                     .fadeIn = 0.4f});
 }
@@ -233,11 +233,11 @@ ParticleSystem& addFireworks(scene::Object& object) {
                     .life = {1.1f, 1.5f},
                     .offset = {0, 10, 0},
                     .burstBox = {8, 2.5f, 4},
-                    .scatter = {8, 9},
+                    .scatter = {11, 12},
                     .gravity = 2,
                     .drag = 2.6f,
                     .facing = Facing::Motion,
-                    .size = {0.3f, 0.42f},
+                    .size = {0.55f, 0.75f},
                     .growth = 0.7f,
                     .aspect = 2.6f,
                     .colors = partyColors(),

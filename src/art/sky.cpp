@@ -13,15 +13,15 @@ render::MaterialPtr sunnySky() { return skybox("Sunny sky", {}); }
 
 render::MaterialPtr nightSky() {
   return skybox("Night sky", {.zenith = Color::hex(0x0b1238),
-                              .horizon = Color::hex(0x4a68b8),
+                              .horizon = Color::hex(0x6088e8),
                               .cloudLight = Color::hex(0x56689f),
                               .cloudShade = Color::hex(0x27336a),
                               .cloudCover = 0.15f,
                               .stars = 1,
                               .disc = Color::hex(0xeef3ff),
-                              .sunlight = {0.17f, 0.21f, 0.30f},
-                              .skyLight = {0.34f, 0.42f, 0.78f},
-                              .groundLight = {0.30f, 0.34f, 0.56f}});
+                              .sunlight = {0.20f, 0.22f, 0.28f},
+                              .skyLight = {0.44f, 0.52f, 0.95f},
+                              .groundLight = {0.44f, 0.48f, 0.78f}});
 }
 
 render::MaterialPtr cloudySky() {

@@ -15,6 +15,7 @@ struct Environment : scene::Service {
 
   /// Back to a fine day with no fog, as each scene starts.
   void reset();
+  void onSceneChange() override { reset(); }
 };
 
 inline Environment& environment() { return scene::service<Environment>(); }

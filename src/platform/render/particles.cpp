@@ -10,6 +10,8 @@ namespace {
 /// After a longer gap between drawings, nobody knows which way the emitter came.
 constexpr double longestTrail = 0.25;
 
+constexpr float longestCameraStep = 5;
+
 struct ParticleSeeds : scene::Service {
   std::uint64_t next = 1;
 };
@@ -119,6 +121,11 @@ void ParticleSystem::collect(Frame& frame) {
     emitter[3] = Vec4(frame.eye, 1);
   }
   if (glm::distance(frame.eye, Vec3(emitter[3])) > drawDistance) return;
+  if (emission.atCamera && glm::distance(lastPlace, frame.eye) > longestCameraStep) {
+    // After a cut, the rain must already be falling where the camera now is.
+    particles.clear();
+    emittedUntil = startedAt;
+  }
   catchUp(emitter);
   const float scale = glm::length(Vec3(emitter[0]));
   const Mat4 space = emission.local ? emitter : Mat4(1);

@@ -15,9 +15,9 @@ struct Sky {
 
   Vec3 toSun{-0.48f, 0.70f, -0.53f};  ///< Towards the sun or the moon; of any length.
   Color disc = Color::hex(0xfff8dc);  ///< Of the sun or the moon; clear for none.
-  Color sunlight{0.50f, 0.44f, 0.32f};
-  Color skyLight{0.64f, 0.69f, 0.79f};     ///< On what faces up, at full ambient intensity.
-  Color groundLight{0.58f, 0.56f, 0.50f};  ///< On what faces down.
+  Color sunlight{0.43f, 0.36f, 0.23f};
+  Color skyLight{0.66f, 0.70f, 0.81f};     ///< On what faces up, at full ambient intensity.
+  Color groundLight{0.70f, 0.67f, 0.62f};  ///< On what faces down.
   float hazeDensity = 0.0022f;             ///< Per metre.
 };
 

@@ -34,6 +34,8 @@ class Service {
   virtual ~Service() = default;
 
   virtual void onPhase(Phase) {}
+  /// The old scenes are gone, and the one that replaces them is about to be built.
+  virtual void onSceneChange() {}
 };
 
 namespace detail {

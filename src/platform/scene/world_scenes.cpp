@@ -76,6 +76,7 @@ void World::activate(const Load& load) {
     };
     while (destroyScenes()) runDestruction();
     loadedScenes.clear();
+    for (std::size_t index = 0; index < services.size(); ++index) services[index]->onSceneChange();
   }
   loadedScenes.push_back(load.sceneId);
   sceneForNewObjects = load.sceneId;

@@ -1,0 +1,71 @@
+#include "platform/render/desktop/display.h"
+
+#include "platform/device/desktop/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "support/game_test.h"
+
+namespace brindlemoor::render {
+namespace {
+
+/// A level square of two metres that faces up.
+MeshPtr tile() { return share(Mesh{{{{-1, 0, -1}}, {{-1, 0, 1}}, {{1, 0, 1}}, {{1, 0, -1}}}, {0, 1, 2, 0, 2, 3}}); }
+
+class Pixels : public GameTest {
+ protected:
+  Pixels() {
+    setup.window = std::make_shared<device::Window>(device::Window::Options{.size = {320, 180}, .offscreen = true});
+    setup.drawsEveryFrame = false;
+    restart();
+  }
+
+  void lookDown() { scene::create("Camera").add<Camera>().object().setPose({{0, 10, 0}, math::euler(90, 0, 0)}); }
+  static Bitmap capture() { return scene::service<Display>().capture(); }
+  static Pixel seenAt(Vec3 point) {
+    const Vec3 pixel = Camera::main()->worldToScreen(point);
+    return capture().at(int(pixel.x), int(pixel.y));
+  }
+};
+
+TEST_F(Pixels, BonesMoveAModelAndItsShadowFallsAwayFromTheSun) {
+  lookDown();
+  scene::create("Ground").add<MeshRenderer>(tile()).object().setLocalScale(Vec3(20));
+  auto& awning = scene::create("Awning").add<SkinnedMeshRenderer>(tile(), share(Material{.color = colors::red}));
+  Mat4 raised(1);
+  raised[3] = {-2, 3, -2, 1};
+  awning.boneMatrices = [&raised] { return std::span(&raised, 1); };
+
+  const Vec3 middle = raised[3], toSun = Sky{}.toSun;
+  EXPECT_GT(seenAt(middle).r, 200);
+  EXPECT_LT(seenAt(middle).g, 20);
+  const int open = seenAt({4, 0, -3}).r;
+  EXPECT_GT(open, 220) << "the ground must not shade itself";
+  EXPECT_LT(seenAt(middle - toSun * (middle.y / toSun.y)).r, open - 40);
+}
+
+TEST_F(Pixels, OverlaysDrawWithoutACameraInsideTheirClipAndFollowTextureEdits) {
+  const TexturePtr texture = paintTexture(1, 1, [](Vec2) { return colors::red; });
+  scene::service<Overlays>().painters.push_back([texture](DrawList& list) {
+    list.setClip({{{0, 0}, {100, 50}}});
+    list.addRectangle(texture, {0, 0}, {200, 100}, colors::white);
+  });
+  EXPECT_EQ(capture().at(99, 49), Pixel::from(colors::red));
+  EXPECT_EQ(capture().at(100, 49), capture().at(300, 170));
+
+  texture->edit().at(0, 0) = Pixel::from(colors::blue);
+  EXPECT_EQ(capture().at(0, 0), Pixel::from(colors::blue));
+}
+
+TEST_F(Pixels, AMeshThatOutlivesOneApplicationDrawsInTheNext) {
+  const MeshPtr mesh = tile();
+  for (int run = 0; run < 2; ++run) {
+    restart();
+    lookDown();
+    scene::create("Tile").add<MeshRenderer>(mesh, share(Material{.color = colors::red}));
+    EXPECT_LT(seenAt({}).g, 20);
+  }
+}
+
+}  // namespace
+}  // namespace brindlemoor::render
