@@ -4,6 +4,18 @@
 
 namespace brindlemoor::animal {
 
+/// Frees a computer-driven animal that gets nowhere: first by a jump, and at last by slipping it past the obstacle.
+class Headway {
+ public:
+  /// For every frame in which it is meant to be on its way to `goal`.
+  void watch(Animal& animal, Vec3 goal);
+  void reset(Vec3 position);
+
+ private:
+  Vec3 mark;
+  float stuckFor = 0;
+};
+
 /// Leads the animal on its object after a target, over the navigation mesh, hurrying when it falls behind.
 class AiControl : public scene::Component {
  public:
@@ -18,11 +30,14 @@ class AiControl : public scene::Component {
  private:
   void onFrame() override;
   void onDisable() override;
-  Vec3 nextCorner();
+  void rest(Animal& animal);
+  /// None when it is as near as it can get.
+  std::optional<Vec3> nextCorner();
 
   std::vector<Vec3> corners;
   float replanIn = 0;
-  float stuckFor = 0;
+  Headway headway;
+  bool endsAtTarget = false;
   bool resting = false;
 };
 
@@ -44,7 +59,7 @@ class WaypointRunner : public scene::Component {
   bool facesHurdle(const Animal& animal) const;
 
   std::size_t next = 0;
-  float stuckFor = 0;
+  Headway headway;
 };
 
 }  // namespace brindlemoor::animal

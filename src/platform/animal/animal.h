@@ -88,7 +88,11 @@ class Animal : public scene::Component {
   void onCreate() override;
   void onDisable() override;
   void advance(float seconds);
-  void integrate(float seconds);
+  void halt();
+  /// Answers with the heading halfway through the turn.
+  Vec3 turn(float seconds);
+  void travel(float seconds, Vec3 heading);
+  Vec3 keepMuzzleOut(Vec3 across, float seconds) const;
   float wantedSpeed() const;
   float wantedTurnRate(float yaw) const;
   void takeOff();

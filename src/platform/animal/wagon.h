@@ -44,8 +44,9 @@ class WagonController : public scene::Component {
  private:
   void onEnable() override;
   void onLateFrame() override;
+  void standAt(Vec3 axle, Vec3 heading, float hitchHeight);
 
-  std::optional<Vec3> lastHitch;
+  std::optional<Pose> lastHitch;
 };
 
 }  // namespace brindlemoor::animal

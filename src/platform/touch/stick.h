@@ -32,6 +32,7 @@ class StickBase : public scene::Component {
 
   void onFrame() override;
   void follow(const ui::Touch& touch);
+  void hold(Vec2 push, Source source);
   void showPush(Vec2 push);
   void release();
 

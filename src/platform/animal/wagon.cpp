@@ -1,0 +1,81 @@
+#include "platform/animal/wagon.h"
+
+#include "platform/animal/animal.h"
+#include "platform/physics/physics.h"
+
+namespace brindlemoor::animal {
+namespace {
+
+/// The shafts let the horse turn this far from the line of the wagon.
+constexpr float widestAngle = 35;
+constexpr float teleportDistance = 3;
+
+}  // namespace
+
+void Rider::onEnable() {
+  if (figure) figure->setActive(true);
+}
+
+void Rider::onDisable() {
+  if (figure && !enabled()) figure->setActive(false);
+}
+
+void PullingHorses::onEnable() {
+  if (!horse) horse = object().child(0);
+  const Ref<Animal> animal = horse->get<Animal>();
+  if (!animal) return;
+  freeTurnSpeed = std::exchange(animal->turnSpeed, turnSpeed);
+  animal->canJump = false;
+}
+
+void PullingHorses::onDisable() {
+  const Ref<Animal> animal = horse ? horse->get<Animal>() : nullptr;
+  if (!animal) return;
+  animal->turnSpeed = freeTurnSpeed;
+  animal->canJump = true;
+}
+
+void WagonController::onEnable() {
+  if (!horses && object().parent()) horses = object().parent()->getInChildren<PullingHorses>();
+  lastHitch.reset();
+}
+
+void WagonController::onLateFrame() {
+  if (!horses || !horses->isLive() || !horses->horse) return;
+  const Pose hitch = horses->horse->pose();
+  if (!lastHitch) {
+    if (const auto body = horses->horse->get<physics::CharacterController>()) body->ignore(object());
+  } else if (hitch.position == lastHitch->position && hitch.rotation == lastHitch->rotation) {
+    return;
+  }
+  const bool cut = !lastHitch || glm::distance(hitch.position, lastHitch->position) > teleportDistance;
+  lastHitch = hitch;
+
+  // An axle cannot slide sideways, so it heads straight for wherever the horse has gone.
+  const Vec3 before = object().position();
+  const float horseYaw = math::yawOf(hitch.rotation * math::forward);
+  const float angle = cut ? 0 : math::deltaAngle(horseYaw, math::yawOf(hitch.position - before));
+  const Vec3 heading = math::heading(horseYaw + std::clamp(angle, -widestAngle, widestAngle));
+  standAt(hitch.position - heading * shaftLength, heading, hitch.position.y);
+
+  const float rolled = cut ? 0 : glm::dot(object().position() - before, heading);
+  for (const Ref<scene::Object>& wheel : wheels) {
+    if (wheel) wheel->rotate({math::degrees(rolled / wheelRadius), 0, 0});
+  }
+}
+
+void WagonController::standAt(Vec3 axle, Vec3 heading, float hitchHeight) {
+  constexpr float reach = 0.5f;
+  const float level = physics::groundHeight({axle.x, std::max(hitchHeight, object().position().y), axle.z}, reach);
+  const Vec3 halfTrack = glm::cross(math::up, heading) * (trackWidth / 2);
+  Vec3 left = axle - halfTrack, right = axle + halfTrack;
+  // A wheel that overhangs the edge of a bridge does not drop to the river.
+  for (Vec3* wheel : {&left, &right}) {
+    wheel->y = std::max(physics::groundHeight({wheel->x, level, wheel->z}, reach), level - reach / 2);
+  }
+  const Vec3 middle = (left + right) / 2.0f;
+  const Vec3 ahead = heading * shaftLength + math::up * (hitchHeight - middle.y);
+  object().setPose({middle, math::lookRotation(ahead, glm::cross(ahead, right - left))});
+}
+
+}  // namespace brindlemoor::animal

@@ -1,0 +1,96 @@
+#include "platform/camera_rig/free_look.h"
+
+#include "platform/physics/queries.h"
+#include "platform/render/camera.h"
+#include "platform/scene/time.h"
+#include "platform/touch/touch.h"
+
+namespace brindlemoor::camera_rig {
+namespace {
+
+constexpr float lowestPitch = -2, middlePitch = 14, highestPitch = 60;
+constexpr float teleportDistance = 4;
+constexpr float gallopSpeed = 11;
+/// How closely it keeps up, per second. The slower height irons out jumps and bumps.
+constexpr float levelFollow = 12, heightFollow = 5;
+constexpr float restAfterDrag = 1.2f;
+constexpr float lensRadius = 0.35f, groundClearance = 0.6f;
+/// Fences and bushes pass under the line of sight; only what is this close to it pulls the camera in.
+constexpr float sightRadius = 0.2f;
+
+float pitchAt(float height) {
+  return height < 0.5f ? math::lerp(lowestPitch, middlePitch, 2 * height)
+                       : math::lerp(middlePitch, highestPitch, 2 * height - 1);
+}
+
+}  // namespace
+
+void FreeLook::onLateFrame() {
+  if (!target) return;
+  const float seconds = time::delta();
+  if (!lastTarget || glm::distance(*lastTarget, target->position()) > teleportDistance) {
+    cutTo(*target);
+  } else if (seconds > 0) {
+    readInput(seconds);
+    follow(*target, seconds);
+  }
+  lastTarget = target->position();
+
+  scene::Object& eye = camera ? *camera : object();
+  place(eye, seconds);
+  if (const Ref<render::Camera> view = eye.get<render::Camera>()) {
+    view->fieldOfView = lens.fieldOfView;
+    view->farClip = lens.farClipPlane;
+  }
+}
+
+void FreeLook::cutTo(const scene::Object& followed) {
+  xAxis.value = math::yawOf(followed.forward());
+  pivot = followed.position();
+  targetSpeed = 0;
+  reach = 1;
+  sinceDrag = restAfterDrag;
+}
+
+void FreeLook::readInput(float seconds) {
+  const Vec2 drag =
+      Vec2(touch::axis(xAxis.inputAxisName), touch::axis(yAxis.inputAxisName)) * touch::degreesPerLookUnit;
+  xAxis.value += drag.x;
+  yAxis.value = math::clamp01(yAxis.value - drag.y / (highestPitch - lowestPitch));
+  sinceDrag = drag == Vec2{} ? sinceDrag + seconds : 0;
+}
+
+void FreeLook::follow(const scene::Object& followed, float seconds) {
+  const Vec3 position = followed.position(), velocity = (position - *lastTarget) / seconds;
+  // Solved for a target that moves evenly through the frame, so that the lag is the same at any frame rate.
+  const Vec3 rate(levelFollow, heightFollow, levelFollow), lag = velocity / rate;
+  pivot = position - lag + (pivot - *lastTarget + lag) * glm::exp(-rate * seconds);
+  targetSpeed = math::lerp(targetSpeed, glm::length(math::flat(velocity)), math::approach(3, seconds));
+
+  // It lets a target run at it without swinging round, or the stick would turn the target in circles.
+  constexpr float fullSwingAngle = 55;
+  const float angle = math::deltaAngle(xAxis.value, math::yawOf(followed.forward()));
+  const float eagerness = math::inverseLerp(0, 0.7f * gallopSpeed, targetSpeed) *
+                          math::smoothStep(165, 110, std::abs(angle)) *
+                          math::smoothStep(restAfterDrag / 2, restAfterDrag, sinceDrag);
+  xAxis.value += std::clamp(angle, -fullSwingAngle, fullSwingAngle) * math::approach(swingRate * eagerness, seconds);
+}
+
+void FreeLook::place(scene::Object& eye, float seconds) {
+  const Vec3 focus = pivot + math::up * lookHeight;
+  Vec3 wanted = focus - math::euler(pitchAt(yAxis.value), xAxis.value, 0) * math::forward * distance;
+  // It rides up over a hill rather than closing in.
+  if (const auto ground = physics::terrainHeight(wanted)) wanted.y = std::max(wanted.y, *ground + groundClearance);
+
+  // The focus lags, and may have a corner between it and the target.
+  const Vec3 anchor = *lastTarget + math::up * lookHeight;
+  const float length = glm::distance(anchor, wanted);
+  const auto wall =
+      physics::sphereCast(anchor, sightRadius, wanted - anchor, length + lensRadius, physics::Against::Obstacles);
+  const float free = wall ? math::clamp01((wall->distance - lensRadius) / length) : 1;
+  reach = free < reach ? free : math::lerp(reach, free, math::approach(2.5f, seconds));
+
+  eye.setPose({math::lerp(anchor, wanted, reach), math::lookRotation(focus - wanted)});
+}
+
+}  // namespace brindlemoor::camera_rig
