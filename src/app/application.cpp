@@ -21,6 +21,9 @@ Application::Application(const Setup& setup) : setup(setup), world(setup.seed) {
   provideDesktopServices(setup);
 #endif
   (setup.machine ? setup.providers : LocalProviders::live()).provide();
+#ifdef BRINDLEMOOR_DEVELOPMENT
+  device::host().developmentBuild = true;
+#endif
 
   scenes::registerScenes(world);
   if (!setup.firstScene.empty()) scene::load(setup.firstScene);

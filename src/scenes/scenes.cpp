@@ -2,11 +2,10 @@
 
 #include "flow/names.h"
 #include "platform/scene/world.h"
+#include "scenes/title.h"
 
 namespace brindlemoor::scenes {
 
-void registerScenes(scene::World& world) {
-  world.registerScene(scene_names::splash, [] {});
-}
+void registerScenes(scene::World& world) { world.registerScene(scene_names::splash, buildTitle); }
 
 }  // namespace brindlemoor::scenes

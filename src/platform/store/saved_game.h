@@ -27,8 +27,8 @@ class Storage {
  public:
   virtual ~Storage() = default;
   virtual Values load() = 0;
-  /// Saves all of the changes or none.
-  virtual void commit(const Changes& changes) = 0;
+  /// Saves all of the changes or none, and says which.
+  virtual bool commit(const Changes& changes) = 0;
   virtual std::filesystem::path folder() const { return {}; }
 };
 
@@ -36,7 +36,10 @@ class Storage {
 class MemoryStorage : public Storage {
  public:
   Values load() override { return values; }
-  void commit(const Changes& changes) override { changes.applyTo(values); }
+  bool commit(const Changes& changes) override {
+    changes.applyTo(values);
+    return true;
+  }
 
   Values values;
 };
@@ -45,11 +48,13 @@ class MemoryStorage : public Storage {
 class SavedGame : public scene::Service {
  public:
   explicit SavedGame(std::shared_ptr<Storage> storage) : storage(std::move(storage)), values(this->storage->load()) {}
+  ~SavedGame() override;
   void onPhase(scene::Phase phase) override;
 
   std::shared_ptr<Storage> storage;
   Values values;
   Changes unsaved;
+  double nextTry = 0;  ///< The real time before which a commit that failed is not repeated.
   scene::Event<> erased;
   std::vector<std::function<void()>> eraseHandlers;
 };

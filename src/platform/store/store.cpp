@@ -1,11 +1,12 @@
 #include "platform/store/store.h"
 
-#include <utility>
-
+#include "platform/scene/time.h"
 #include "platform/store/saved_game.h"
 
 namespace brindlemoor::store {
 namespace {
+
+constexpr double retrySeconds = 2;
 
 SavedGame& savedGame() { return scene::service<SavedGame>(); }
 
@@ -17,7 +18,16 @@ void Changes::applyTo(Values& values) const {
 }
 
 void SavedGame::onPhase(scene::Phase phase) {
-  if (phase == scene::Phase::Commit && !unsaved.empty()) storage->commit(std::exchange(unsaved, {}));
+  if (phase != scene::Phase::Commit || unsaved.empty() || time::realNow() < nextTry) return;
+  if (storage->commit(unsaved)) {
+    unsaved = {};
+  } else {
+    nextTry = time::realNow() + retrySeconds;
+  }
+}
+
+SavedGame::~SavedGame() {
+  if (!unsaved.empty()) storage->commit(unsaved);
 }
 
 int get(std::string_view key, int fallback) {

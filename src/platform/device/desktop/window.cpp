@@ -44,6 +44,7 @@ void setHints(const Window::Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   // Left to itself SDL falls back on its offscreen driver, and the game would run unseen.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,KMSDRM",
                           options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
