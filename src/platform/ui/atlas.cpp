@@ -5,7 +5,8 @@
 namespace brindlemoor::ui {
 namespace {
 
-constexpr int pageSize = 2048;
+/// A page is uploaded whole after each new tile, so the first is small.
+constexpr int firstPageSize = 1024, largestPageSize = 2048;
 /// Around each tile: one pixel that is drawn with it so that its edge is smooth, and one against its neighbours.
 constexpr int border = 2;
 constexpr int largestEmoji = 128;
@@ -61,9 +62,10 @@ Tile Atlas::find(const Key& key, const std::function<Stamp()>& make) {
 
 Tile Atlas::store(const Stamp& stamp) {
   const glm::ivec2 size(stamp.bitmap.width, stamp.bitmap.height), room = size + 2 * border;
-  if (stamp.bitmap.pixels.empty() || room.x > pageSize || room.y > pageSize) return {};
+  if (stamp.bitmap.pixels.empty() || room.x > largestPageSize || room.y > largestPageSize) return {};
   if (cursor.x + room.x > pageSize) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  if (!page || cursor.y + room.y > pageSize) {
+  if (!page || room.x > pageSize || cursor.y + room.y > pageSize) {
+ pageSize = page || std::max(room.x, room.y) > firstPageSize ? largestPageSize : firstPageSize;
     page = std::make_shared<render::Texture>(pageSize, pageSize);
     tiles.clear();
     cursor = {};

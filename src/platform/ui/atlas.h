@@ -42,6 +42,7 @@ class Atlas : public scene::Service {
   std::map<std::string, int, std::less<>> emojiNumbers;
   std::map<Key, Tile> tiles;
   render::TexturePtr page;
+  int pageSize = 0;
   glm::ivec2 cursor{};
   int shelfHeight = 0;
 };

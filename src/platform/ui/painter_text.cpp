@@ -25,8 +25,8 @@ void Painter::tintedText(std::string_view text, const Box& box, const TextStyle&
   const float shrinking = layout.size / style.size;
   const auto drawLetter = [&](const Letter& letter, Vec2 offset, float thickening, Color ink) {
     if (letter.emoji) return;
-    const float extra = thickening * shrinking + (letter.bold ? boldThickening * layout.size : 0);
-    glyph(Face::Text, letter.code, letter.pen + offset * shrinking, layout.size, extra, ink * tint);
+    const float extra = thickening * shrinking + (style.weight + (letter.bold ? boldThickening : 0)) * layout.size;
+    glyph(Face::Text, letter.code, letter.pen + offset * shrinking + Vec2(style.weight * layout.size, 0), layout.size, extra, ink * tint);
   };
   if (style.shadowOffset != Vec2()) {
     for (const Letter& letter : layout.letters)

@@ -49,6 +49,10 @@ Sprite Sprite::inset(float left, float bottom, float right, float top) const {
   return framed({0, 0}, {1, 1}, {left, bottom}, {-right, -top});
 }
 
+Sprite Sprite::pinned(Vec2 anchor, Vec2 offset, Vec2 size) const {
+  return framed(anchor, anchor, offset - size / 2.0f, offset + size / 2.0f);
+}
+
 Sprite Sprite::framed(Vec2 min, Vec2 max, Vec2 minOffset, Vec2 maxOffset) const {
   if (!stack) return *this;
   const Box share{min, max}, offset{minOffset, maxOffset};

@@ -62,6 +62,8 @@ class Sprite {
   [[nodiscard]] Sprite inset(float margin) const { return inset(margin, margin, margin, margin); }
   [[nodiscard]] Sprite inset(float left, float bottom, float right, float top) const;
   [[nodiscard]] Sprite moved(Vec2 offset) const { return inset(offset.x, offset.y, -offset.x, -offset.y); }
+  /// Drawn at a size of its own, with its middle `offset` from a point of the box.
+  [[nodiscard]] Sprite pinned(Vec2 anchor, Vec2 offset, Vec2 size) const;
   [[nodiscard]] Sprite withNativeSize(Vec2 size) const;
 
   /// The size that `Image::setNativeSize` gives; 100 by 100 unless said.

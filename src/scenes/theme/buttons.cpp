@@ -44,7 +44,7 @@ ui::Button& addButton(Node parent, std::string label, const Place& place, const 
 ui::Button& addButton(Node parent, Sprite picture, std::string label, const Place& place, const Tone& tone) {
   ui::Button& button = addClickable(parent, label, buttonSprite(tone), place, {380, 124});
   const float height = button.rect().height(), margin = height * 0.2f;
-  const Vec2 pictureSize = picture ? picture.nativeSize() * (height * 0.52f / picture.nativeSize().y) : Vec2();
+  const Vec2 pictureSize = picture ? picture.nativeSize() * (height * 0.56f / picture.nativeSize().y) : Vec2();
   const float taken = picture ? pictureSize.x + 8 : 0;
   ui::Text& text = addLabel(button, std::move(label), whole(margin + taken / 2, height * 0.14f).moved(taken / 2, 6));
   text.style = outlinedStyle(height * 0.46f, tone.edge);

@@ -18,9 +18,7 @@ Sprite ribbonSprite(const Tone& tone) {
                                      .radius = 18,
                                      .outline = 4.5f,
                                      .outlineColor = tone.edge});
-  return tail.within({0, 0}, {0, 1})
-      .inset(-52, -12, -60, 34)
-      .with(tail.within({1, 0}, {1, 1}).inset(-60, -12, -52, 34))
+  return tail.inset(-46, -12, -60, 36).within({0, 0}, {0, 1}).with(tail.inset(-60, -12, -46, 36).within({1, 0}, {1, 1}))
       .with(buttonSprite(tone, 26));
 }
 
@@ -85,7 +83,7 @@ ui::Image& addBar(Node parent, std::string name, const Place& place, Color color
                                        .shadow = 6,
                                        .shadowOffset = {0, -3}});
   const Sprite body = Sprite::shape(
-      {.color = colors::white.shaded(0.92f), .bottomColor = colors::white.shaded(0.72f), .radius = Shape::round});
+      {.color = colors::white.shaded(0.96f), .bottomColor = colors::white.shaded(0.8f), .radius = Shape::round});
   const Sprite shine = Sprite::circle().within({0, 0.55f}, {1, 0.88f}).inset(9, 0, 9, 0);
   ui::Image& track = addImage(parent, std::move(name), groove.withNativeSize({480, 48}), place);
   const float margin = std::min(7.0f, track.rect().height() / 4);
@@ -131,16 +129,16 @@ CoinCounter addCoinCounter(Node parent, const Place& place) {
 Dialog addDialog(Node parent, std::string name, std::string title, Vec2 size, const Tone& ribbon) {
   ui::Image& backdrop = hidden(addBackdrop(parent, std::move(name)));
   ui::Image& panel = addPanel(backdrop, "Panel", at(0, -20).sized(size.x, size.y));
-  if (!title.empty()) addTitle(panel, std::move(title), top(0, 6).sized(std::min(620.0f, size.x - 240), 124), ribbon);
+  if (!title.empty()) addTitle(panel, std::move(title), top(0, 6).sized(std::min(620.0f, size.x - 280), 124), ribbon);
   fadeIn(backdrop);
   popIn(panel);
   return {backdrop, panel};
 }
 
 MessagePopup addMessagePopup(Node parent, std::string name, std::string emoji, std::string text) {
-  const Dialog dialog = addDialog(parent, std::move(name), {}, {860, 540});
+  const Dialog dialog = addDialog(parent, std::move(name), {}, {860, 520});
   dialog.panel.setSprite(messageSprite(std::move(emoji)));
-  ui::Text& message = addText(dialog.panel, std::move(text), at(0, 30).sized(740, 190), 52);
+  ui::Text& message = addText(dialog.panel, std::move(text), at(0, 24).sized(740, 180), 52);
   return {dialog, message, closes(addButton(dialog.panel, "OK", bottom(0, 122).sized(320, 120)), dialog.backdrop)};
 }
 

@@ -20,9 +20,8 @@ Sprite gradient(Color top, Color bottom, float radius) {
 Sprite onFace(const Sprite& picture) { return picture.inset(0, lip, 0, 0); }
 
 Sprite embossed(ui::Icon icon, const Tone& tone) {
-  return Sprite::icon(icon, tone.edge, 3, tone.edge)
-      .moved({0, -3})
-      .with(Sprite::icon(icon, colors::white, 3, tone.edge));
+  const Sprite edge = Sprite::icon(icon, tone.edge, 4, tone.edge);
+  return edge.moved({0, -3}).with(edge).with(Sprite::icon(icon, colors::white, 0.6f, colors::white));
 }
 
 /// A flat round mark with a white rim.
@@ -42,8 +41,7 @@ Sprite seal(const Tone& tone, float radius = Shape::round) {
 ui::TextStyle plainStyle(float size) { return {.size = size}; }
 
 ui::TextStyle outlinedStyle(float size, Color outline) {
-  return {.size = size,
-          .outline = 1 + size * 0.075f,
+  return {.size = size, .weight = 0.014f, .outline = 1 + size * 0.06f,
           .outlineColor = outline,
           .shadowOffset = {0, -size * 0.06f},
           .shadowColor = outline};
@@ -65,7 +63,12 @@ Sprite panelSprite() {
                                       .radius = 36,
                                       .outline = 4,
                                       .outlineColor = Color::hex(0x8A5224)});
-  return frame.with(glint.inset(6)).with(paper.inset(24));
+  Sprite panel = frame.with(glint.inset(6)).with(paper.inset(24));
+  const Sprite nail = Sprite::circle(tone::wood.edge).with(gradient(palette::cream, palette::gold, Shape::round).inset(2.5f));
+  for (const Vec2& corner : {ui::anchor::topLeft, ui::anchor::topRight, ui::anchor::bottomLeft, ui::anchor::bottomRight}) {
+    panel = panel.with(nail.pinned(corner, (1.0f - 2.0f * corner) * 27.5f, {15, 15}));
+  }
+  return panel;
 }
 
 Sprite cardSprite(Color edge) {
@@ -101,14 +104,13 @@ Sprite buttonSprite(const Tone& tone, float radius) {
                                      .shadow = 8,
                                      .shadowColor = palette::dusk.withAlpha(0.35f)});
   const Sprite face = gradient(tone.light, tone.dark, radius - 4);
-  const Sprite gloss = gradient(colors::white.withAlpha(0.45f), colors::white.withAlpha(0.02f), radius - 10);
-  const Sprite shine =
-      radius >= Shape::round ? gloss.within({0.17f, 0.5f}, {0.83f, 0.98f}) : gloss.within({0, 0.5f}, {1, 1});
+  const Sprite gloss = gradient(colors::white.withAlpha(radius >= Shape::round ? 0.3f : 0.42f), colors::white.withAlpha(0), radius - 10);
+  const Sprite shine = radius >= Shape::round ? gloss.within({0, 0.08f}, {1, 1}) : gloss.within({0, 0.5f}, {1, 1});
   return base.with(onFace(face.with(shine.inset(6, 0, 6, 4)).inset(4.5f)));
 }
 
 Sprite discSprite(const Tone& tone, ui::Icon icon) {
-  return buttonSprite(tone, Shape::round).with(onFace(embossed(icon, tone).scaled(0.62f)));
+  return buttonSprite(tone, Shape::round).with(onFace(embossed(icon, tone).scaled(0.6f)));
 }
 
 Sprite discSprite(const Tone& tone, std::string emoji) {
@@ -159,7 +161,7 @@ Sprite raysSprite() {
 Sprite messageSprite(std::string emoji) {
   const Sprite medal =
       buttonSprite(tone::cream, Shape::round).with(onFace(Sprite::emoji(std::move(emoji)).scaled(0.66f)));
-  return panelSprite().with(medal.within(ui::anchor::top, ui::anchor::top).inset(-110, -130, -110, -90));
+  return panelSprite().with(medal.pinned(ui::anchor::top, {0, -20}, {220, 220}));
 }
 
 }  // namespace brindlemoor::scenes::theme
