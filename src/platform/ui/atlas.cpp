@@ -65,7 +65,7 @@ Tile Atlas::store(const Stamp& stamp) {
   if (stamp.bitmap.pixels.empty() || room.x > largestPageSize || room.y > largestPageSize) return {};
   if (cursor.x + room.x > pageSize) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
   if (!page || room.x > pageSize || cursor.y + room.y > pageSize) {
- pageSize = page || std::max(room.x, room.y) > firstPageSize ? largestPageSize : firstPageSize;
+    pageSize = page || std::max(room.x, room.y) > firstPageSize ? largestPageSize : firstPageSize;
     page = std::make_shared<render::Texture>(pageSize, pageSize);
     tiles.clear();
     cursor = {};

@@ -26,7 +26,8 @@ void Painter::tintedText(std::string_view text, const Box& box, const TextStyle&
   const auto drawLetter = [&](const Letter& letter, Vec2 offset, float thickening, Color ink) {
     if (letter.emoji) return;
     const float extra = thickening * shrinking + (style.weight + (letter.bold ? boldThickening : 0)) * layout.size;
-    glyph(Face::Text, letter.code, letter.pen + offset * shrinking + Vec2(style.weight * layout.size, 0), layout.size, extra, ink * tint);
+    glyph(Face::Text, letter.code, letter.pen + offset * shrinking + Vec2(style.weight * layout.size, 0), layout.size,
+          extra, ink * tint);
   };
   if (style.shadowOffset != Vec2()) {
     for (const Letter& letter : layout.letters)

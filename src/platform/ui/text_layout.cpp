@@ -143,7 +143,8 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, const Box& 
   const std::vector<Letter> letters = parseText(text);
   std::vector<float> widths;
   for (const Letter& letter : letters) {
-    widths.push_back(letter.emoji ? emojiWidth : advance(letter.code) + 2 * style.weight + (letter.bold ? boldExtra : 0));
+    widths.push_back(letter.emoji ? emojiWidth
+                                  : advance(letter.code) + 2 * style.weight + (letter.bold ? boldExtra : 0));
   }
 
   TextLayout layout{.size = style.size};

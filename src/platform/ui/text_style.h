@@ -10,7 +10,7 @@ struct TextStyle {
   Vec2 alignment{0.5f, 0.5f};  ///< One of `ui::anchor`.
   bool wrap = true;            ///< Breaks lines between words at the width of its box.
   bool shrinkToFit = true;     ///< Gets smaller until it fits its box.
-  float weight = 0;  ///< How much thicker the letters are drawn, in ems.
+  float weight = 0;            ///< How much thicker the letters are drawn, in ems.
   float outline = 0;
   Color outlineColor = colors::black;
   Vec2 shadowOffset{};  ///< No shadow when zero.

@@ -3,7 +3,7 @@
 #include "ads/ad_load.h"
 #include "ads/ad_manager.h"
 #include "ads/analytics_initializer.h"
-#include "platform/ui/ui.h"
+#include "scenes/theme/theme.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -82,7 +82,7 @@ void buildLoadingOverlay(scene::Object& object) {
   overlay.timeafterLoad = times.timeafterLoad;
 
   scene::Object& canvas = object.addChild("Loading overlay");
-  overlay.loadingCanvas = ui::Canvas::onScreen(canvas, loadingOverlaySortOrder);
+  overlay.loadingCanvas = ui::Canvas::onScreen(canvas, theme::layer::loading);
   addSky(canvas);
   addMeadow(canvas);
   addBox(canvas, "Title", {0.5f, horizon}, {0, 340}, {1000, 170})

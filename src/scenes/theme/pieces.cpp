@@ -18,7 +18,9 @@ Sprite ribbonSprite(const Tone& tone) {
                                      .radius = 18,
                                      .outline = 4.5f,
                                      .outlineColor = tone.edge});
-  return tail.inset(-46, -12, -60, 36).within({0, 0}, {0, 1}).with(tail.inset(-60, -12, -46, 36).within({1, 0}, {1, 1}))
+  return tail.inset(-46, -12, -60, 36)
+      .within({0, 0}, {0, 1})
+      .with(tail.inset(-60, -12, -46, 36).within({1, 0}, {1, 1}))
       .with(buttonSprite(tone, 26));
 }
 

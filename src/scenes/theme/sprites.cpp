@@ -41,7 +41,9 @@ Sprite seal(const Tone& tone, float radius = Shape::round) {
 ui::TextStyle plainStyle(float size) { return {.size = size}; }
 
 ui::TextStyle outlinedStyle(float size, Color outline) {
-  return {.size = size, .weight = 0.014f, .outline = 1 + size * 0.06f,
+  return {.size = size,
+          .weight = 0.014f,
+          .outline = 1 + size * 0.06f,
           .outlineColor = outline,
           .shadowOffset = {0, -size * 0.06f},
           .shadowColor = outline};
@@ -64,8 +66,10 @@ Sprite panelSprite() {
                                       .outline = 4,
                                       .outlineColor = Color::hex(0x8A5224)});
   Sprite panel = frame.with(glint.inset(6)).with(paper.inset(24));
-  const Sprite nail = Sprite::circle(tone::wood.edge).with(gradient(palette::cream, palette::gold, Shape::round).inset(2.5f));
-  for (const Vec2& corner : {ui::anchor::topLeft, ui::anchor::topRight, ui::anchor::bottomLeft, ui::anchor::bottomRight}) {
+  const Sprite nail =
+      Sprite::circle(tone::wood.edge).with(gradient(palette::cream, palette::gold, Shape::round).inset(2.5f));
+  for (const Vec2& corner :
+       {ui::anchor::topLeft, ui::anchor::topRight, ui::anchor::bottomLeft, ui::anchor::bottomRight}) {
     panel = panel.with(nail.pinned(corner, (1.0f - 2.0f * corner) * 27.5f, {15, 15}));
   }
   return panel;
@@ -104,7 +108,8 @@ Sprite buttonSprite(const Tone& tone, float radius) {
                                      .shadow = 8,
                                      .shadowColor = palette::dusk.withAlpha(0.35f)});
   const Sprite face = gradient(tone.light, tone.dark, radius - 4);
-  const Sprite gloss = gradient(colors::white.withAlpha(radius >= Shape::round ? 0.3f : 0.42f), colors::white.withAlpha(0), radius - 10);
+  const Sprite gloss =
+      gradient(colors::white.withAlpha(radius >= Shape::round ? 0.3f : 0.42f), colors::white.withAlpha(0), radius - 10);
   const Sprite shine = radius >= Shape::round ? gloss.within({0, 0.08f}, {1, 1}) : gloss.within({0, 0.5f}, {1, 1});
   return base.with(onFace(face.with(shine.inset(6, 0, 6, 4)).inset(4.5f)));
 }

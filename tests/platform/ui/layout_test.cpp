@@ -86,7 +86,7 @@ std::string linesOf(const ui::TextLayout& layout) {
 TEST(TextLayout, BreaksBetweenWordsAndAtLineEnds) {
   const std::pair<const char*, const char*> cases[] = {
       {"one two three", "onetwo|three"}, {"a\nb c", "a|bc"}, {"paddock-gate x", "paddock-gate|x"},
-      {"<b>on</b> two", "ontwo"},      {"", ""},
+      {"<b>on</b> two", "ontwo"},        {"", ""},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(linesOf(setInBox(text, {.size = 10, .shrinkToFit = false}, {70, 10})), lines);

@@ -66,7 +66,14 @@ void addLabelsInTheWorld() {
 
 void addEveryIcon(Node screen) {
   using enum ui::Icon;
-  const ui::Icon icons[] = {Alert, Apps, ArrowDown, ArrowLeft, ArrowRight, ArrowUp, Back, Calendar, Camera, Cart, Check, ChevronDown, ChevronLeft, ChevronRight, ChevronUp, Close, Crown, Delete, Exit, Eye, FastForward, FinishFlag, Flash, Gamepad, Gift, Heart, Help, Home, Information, Jump, Lock, LockOpen, Magnet, MapMarker, Minus, Movie, Music, MusicOff, Navigation, Pause, Paw, Play, Plus, Power, Replay, Rotate, Run, Settings, Share, Shield, Skip, Sound, SoundOff, Sprint, Star, StarOutline, Store, Sword, Timer, Trophy, Video, Water};
+  const ui::Icon icons[] = {
+      Alert,  Apps,        ArrowDown,   ArrowLeft,   ArrowRight,   ArrowUp,   Back,      Calendar, Camera,
+      Cart,   Check,       ChevronDown, ChevronLeft, ChevronRight, ChevronUp, Close,     Crown,    Delete,
+      Exit,   Eye,         FastForward, FinishFlag,  Flash,        Gamepad,   Gift,      Heart,    Help,
+      Home,   Information, Jump,        Lock,        LockOpen,     Magnet,    MapMarker, Minus,    Movie,
+      Music,  MusicOff,    Navigation,  Pause,       Paw,          Play,      Plus,      Power,    Replay,
+      Rotate, Run,         Settings,    Share,       Shield,       Skip,      Sound,     SoundOff, Sprint,
+      Star,   StarOutline, Store,       Sword,       Timer,        Trophy,    Video,     Water};
   for (int i = 0; const ui::Icon icon : icons) {
     addImage(screen, "Icon", discSprite(tone::blue, icon), bottom(spread(i % 16, 16, 115), 70 + 110 * float(i / 16)));
     ++i;
