@@ -96,8 +96,9 @@ void Animal::advance(float seconds) {
 
   const bool isIdle = wantedSpeed() == 0 && jumpAskedFor <= 0 && !(isLive() && axis.x != 0);
   const bool isAtRest = speed == 0 && turnRate == 0 && !jumping;
+  const bool isSettled = displaced == 0 && body->isGrounded() && object().up().y > 0.9999f;
   // A disabled animal at rest belongs to whoever carries it about.
-  if (isIdle && isAtRest && (!isLive() || (displaced == 0 && body->isGrounded()))) return;
+  if (isIdle && isAtRest && (!isLive() || isSettled)) return;
 
   if (jumpAskedFor > 0 && !jumping && verticalSpeed > -gravity * jumpPatience) takeOff();
   jumpAskedFor -= seconds;

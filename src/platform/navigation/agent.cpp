@@ -45,7 +45,7 @@ class Crowd : public scene::Service {
       const float room = agent.radius + other->radius;
       if (glm::dot(apart, apart) >= room * room) continue;
       const Vec3 away = math::normalized(apart);
-      shove += (away + 0.5f * glm::cross(away, math::up)) * (1 - glm::length(apart) / room);
+      shove += (away + glm::cross(away, math::up)) * math::inverseLerp(room, room / 2, glm::length(apart));
     }
     return shove * shoveSpeed;
   }

@@ -1,0 +1,52 @@
+#include "platform/camera_rig/free_look.h"
+
+#include "platform/animal/animal.h"
+#include "platform/render/camera.h"
+#include "support/ground_test.h"
+
+namespace brindlemoor::camera_rig {
+namespace {
+
+class FreeLookRig : public GroundTest {
+ protected:
+  FreeLookRig() { rig.target = horse.object(); }
+  Vec3 offset() const { return camera.object().position() - horse.object().position(); }
+
+  animal::Animal& horse = scene::create("horse").add<animal::Animal>();
+  render::Camera& camera = scene::create("camera").add<render::Camera>();
+  FreeLook& rig = camera.object().add<FreeLook>();
+};
+
+TEST_F(FreeLookRig, SwingsInBehindARunningHorseKeepingItInViewAndCutsOnATeleport) {
+  layLand(200);
+  rig.lens.fieldOfView = 45;
+  step();
+  EXPECT_EQ(camera.fieldOfView, 45);
+  horse.moveTowards(math::right);
+  for (int frame = 0; frame < 300; ++frame) {
+    step();
+    const Vec3 hooves = camera.worldToViewport(horse.object().position());
+    ASSERT_NEAR(hooves.x, 0.5f, 0.15f);
+    ASSERT_GT(hooves.y, 0.05f);
+  }
+  EXPECT_THAT(math::normalized(math::flat(offset())), IsNear(-math::right, 0.03f));
+
+  horse.stop();
+  horse.object().setPose({{-50, 0, 0}, math::euler(0, 180, 0)});
+  step();
+  EXPECT_THAT(math::flat(offset()), IsNear(math::forward * rig.distance, 0.3f));
+}
+
+TEST_F(FreeLookRig, StaysOutOfWallsAndHills) {
+  layLand(60, {block({0, 0, -3.5f}, {6, 6, 1})}, [](Vec3 point) { return std::max(point.x - 10, 0.0f) * 0.8f; });
+  step();
+  EXPECT_NEAR(offset().z, -2.5f, 0.2f);
+
+  horse.object().setPose({{10, 0, 0}, math::euler(0, -90, 0)});
+  step();
+  EXPECT_GT(offset().x, 5);
+  EXPECT_GT(camera.object().position().y, land->heightAt(camera.object().position()) + camera.nearClip);
+}
+
+}  // namespace
+}  // namespace brindlemoor::camera_rig

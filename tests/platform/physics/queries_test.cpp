@@ -1,0 +1,96 @@
+#include "support/ground_test.h"
+
+namespace brindlemoor::physics {
+namespace {
+
+class Queries : public GroundTest {
+ protected:
+  Queries() {
+    layLand(80, {block({0, 0, 20}, {10, 6, 1}), block({20, 1, 0}, {4, 0.2f, 4})},
+            [](Vec3 point) { return std::max(-point.x - 10, 0.0f) / 2; });
+    objectAt({0, 1, 0}, "self").add<SphereCollider>();
+    objectAt({0, 1, 3}, "zone").add<BoxCollider>(Vec3(1), Vec3{}, Role::Trigger);
+    objectAt({0, 1, 8}, "wolf").add<CapsuleCollider>();
+  }
+};
+
+TEST_F(Queries, AFirstHitPassesOverTriggersAndWhatItStartsIn) {
+  struct Case {
+    Vec3 origin;
+    float radius;
+    Vec3 direction;
+    const char* name;
+    float distance;
+    Vec3 normal;
+  };
+  for (const Case& each : {Case{{0, 1, 0}, 0, math::forward, "wolf", 7.5f, -math::forward},
+                           {{0, 1, 0}, 2, math::forward, "wolf", 5.5f, -math::forward},
+                           {{0, 4, 0}, 0, math::forward, "scenery", 19.5f, -math::forward},
+                           {{5, 4, 0}, 1, -math::up, "ground", 3, math::up},
+                           {{0, 4, 0}, 0, -math::right, "ground", 18, glm::normalize(Vec3(1, 2, 0))}}) {
+    SCOPED_TRACE(each.distance);
+    const auto hit = sphereCast(each.origin, each.radius, each.direction, 30);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), each.name);
+    EXPECT_NEAR(hit->distance, each.distance, 0.01f);
+    EXPECT_THAT(hit->normal, IsNear(each.normal, 0.01f));
+  }
+  EXPECT_FALSE(linecast({0, 1, 0}, {0, 1, 7.4f}));
+}
+
+TEST_F(Queries, AllHitsIncludeTheStartAndOverlapsIncludeTriggers) {
+  std::vector<std::string> names;
+  for (const Hit& hit : sphereCastAll({0, 1, 0}, 0.8f, math::forward, 25)) names.push_back(hit.object->name());
+  EXPECT_THAT(names, testing::ElementsAre("self", "wolf", "scenery"));
+  names.clear();
+  for (const auto& object : overlapSphere({0, 1, 2}, 2)) names.push_back(object->name());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("self", "zone", "ground"));
+}
+
+TEST_F(Queries, TheGroundIsADeckFromAboveAndTheLandFromBelow) {
+  EXPECT_NEAR(groundHeight({20, 1, 0}), 1.2f, 0.01f);
+  EXPECT_NEAR(groundHeight({20, 0, 0}), 0, 0.01f);
+  EXPECT_NEAR(groundHeight({-21, 0, 0.5f}), 5.5f, 0.01f);
+  EXPECT_FALSE(terrainHeight({100, 0, 0}));
+}
+
+using RigidBodies = GroundTest;
+
+TEST_F(RigidBodies, ABarHangsUntilItIsFreedThenFallsOntoWhatIsBelow) {
+  layLand(20, {block({}, {6, 0.5f, 6})});
+  scene::Object& bar = objectAt({0, 2, 0});
+  bar.add<BoxCollider>(Vec3(3, 0.2f, 0.2f), Vec3{}, Role::Trigger);
+  RigidBody& body = bar.add<RigidBody>();
+  body.isKinematic = true;
+  run(0.5f);
+  EXPECT_EQ(bar.position().y, 2);
+  body.isKinematic = false;
+  run(3);
+  EXPECT_NEAR(bar.position().y, 0.6f, 0.03f);
+}
+
+TEST_F(RigidBodies, AnImpulseMovesALeafSmoothlyByItsMassAndDampingWithoutTurningIt) {
+  layLand(40);
+  frameSeconds = 1 / 144.0f;
+  scene::Object& leaf = objectAt({0, 3, 0});
+  leaf.add<SphereCollider>(0.1f);
+  RigidBody& body = leaf.add<RigidBody>();
+  body.useGravity = false;
+  body.freezeRotation = true;
+  body.mass = 2;
+  body.linearDamping = 1;
+  body.addImpulse({10, 0, 0});
+  run(0.1f);
+  for (int frame = 0; frame < 10; ++frame) {
+    const float before = leaf.position().x;
+    step();
+    EXPECT_NEAR((leaf.position().x - before) / frameSeconds, 4.4f, 0.4f);
+  }
+  body.useGravity = true;
+  run(4);
+  EXPECT_NEAR(leaf.position().y, 0.1f, 0.03f);
+  EXPECT_THAT(leaf.up(), IsNear(math::up));
+}
+
+}  // namespace
+}  // namespace brindlemoor::physics
