@@ -26,4 +26,5 @@ target_link_libraries(platform_libraries INTERFACE PkgConfig::BULLET PkgConfig::
 if(NOT BRINDLEMOOR_HEADLESS)
   pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer glesv2 fluidsynth)
   target_link_libraries(platform_libraries INTERFACE PkgConfig::DESKTOP)
+  find_file(SOUND_FONT TimGM6mb.sf2 PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/sounds/sf2 REQUIRED)
 endif()

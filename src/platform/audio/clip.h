@@ -9,6 +9,7 @@
 namespace brindlemoor::audio {
 
 inline constexpr int sampleRate = 44100;
+constexpr std::size_t framesIn(float seconds) { return std::size_t(double(seconds) * sampleRate + 0.5); }
 
 /// Sound as it goes to the speakers: left and right in turn.
 using Samples = std::vector<std::int16_t>;
