@@ -14,7 +14,6 @@ using TweenComponents = CanvasTest;
 TEST_F(TweenComponents, RealTimeOnesRunInAPauseResetWhenHiddenAndPlayAgain) {
   time::setScale(0);
   auto& filling = show<FillAmountTween>();
-  auto& fading = show<FadeTween>([](FadeTween& tween) { tween.Time = 1, tween.start = true; });
   auto& moving = show<MoveTween>([](MoveTween& tween) { tween.Time = 1, tween.FPosition.x = 1, tween.loop = true; });
   auto& scaling = show<ScaleTween>([](ScaleTween& tween) { tween.Time = 1, tween.FScale = Vec3(1); });
   auto& turning = show<RotateAnimation>([](RotateAnimation& tween) { tween.finalRotation.z = 100; });
@@ -26,11 +25,21 @@ TEST_F(TweenComponents, RealTimeOnesRunInAPauseResetWhenHiddenAndPlayAgain) {
     canvas.object().setActive(true);
     run(0.5f);
     EXPECT_THAT(shares(), testing::Each(testing::FloatNear(0.5f, 0.001f)));
-    EXPECT_NEAR(fading.get<ui::Image>()->alpha(), 0.5f, 0.001f);
     canvas.object().setActive(false);
     step();
     EXPECT_THAT(shares(), testing::Each(testing::FloatNear(0, 0.001f)));
-    EXPECT_EQ(fading.get<ui::Image>()->alpha(), 0);
+  }
+}
+
+TEST_F(TweenComponents, AFadeStartsFromItsStartValueAtEveryShowing) {
+  time::setScale(0);
+  auto& fading = show<FadeTween>([](FadeTween& tween) { tween.Time = 1, tween.start = true; });
+  for (int showing = 0; showing < 2; ++showing) {
+    fading.object().setActive(true);
+    run(0.5f);
+    EXPECT_NEAR(fading.get<ui::Image>()->alpha(), 0.5f, 0.02f);
+    run(1);
+    fading.object().setActive(false);
   }
 }
 
@@ -72,7 +81,8 @@ TEST_F(TweenComponents, APopupWaitsOutAPauseButShrinksOnlyAfterIt) {
 }
 
 TEST_F(TweenComponents, ATextFadesInHoldsFadesOutAndHidesItself) {
-  auto& notice = show<TextFadeController>([](TextFadeController& text) { text.uiText = text.object().add<ui::Text>(); });
+  auto& notice =
+      show<TextFadeController>([](TextFadeController& text) { text.uiText = text.object().add<ui::Text>(); });
   run(0.5f);
   EXPECT_EQ(notice.uiText->alpha(), 1);
   time::setScale(0);

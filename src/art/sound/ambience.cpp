@@ -89,7 +89,8 @@ void clap(Wave& out, math::Random& random) {
 
 void crowdCheer(Wave& out, math::Random& random) {
   const float seconds = out.seconds() - 0.3f;
-  out.add(chorus(seconds - 0.5f, {0.9f, 1.3f, 1.35f, 1.25f, 1}, {450, 800, 780, 600}, {2000, 1500, 1600, 2000}, random));
+  out.add(
+      chorus(seconds - 0.5f, {0.9f, 1.3f, 1.35f, 1.25f, 1}, {450, 800, 780, 600}, {2000, 1500, 1600, 2000}, random));
   out.add(applause(seconds, 90, random).shape({0, 0.8f, 1, 1, 0.6f, 0}), 0, 0.7f);
   out.add(Wave::sine(0.6f, {1700, 2600, 2700, 2650, 1900}).shape({0, 1, 1, 0.8f, 0}), 0.5f, 0.1f).echo(0.5f, 2);
 }

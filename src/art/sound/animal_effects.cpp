@@ -166,7 +166,8 @@ void kick(Wave& out, math::Random& random) {
 
 void specialAttack(Wave& out, math::Random& random) {
   out.add(whoosh(0.25f, {300, 2400}, random), 0, 0.5f);
-  out.add(thud(75, 0.9f, random), 0.18f).add(Wave::noise(1, random).lowPass({2500, 500, 150}).ring().normalize(), 0.18f, 0.7f);
+  out.add(thud(75, 0.9f, random), 0.18f)
+      .add(Wave::noise(1, random).lowPass({2500, 500, 150}).ring().normalize(), 0.18f, 0.7f);
   float at = 0.18f;
   for (const float pitch : {1175, 1760, 2349, 2960}) out.add(chime(pitch, 0.6f), at += 0.05f, 0.16f);
   out.echo(0.35f, 2);

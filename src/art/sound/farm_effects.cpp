@@ -81,7 +81,8 @@ void trainHorn(Wave& out, math::Random& random) {
   for (const auto& [at, seconds] : {std::pair{0.0f, 0.4f}, {0.52f, 1.2f}}) {
     Wave toot(seconds);
     for (const float pipe : {370, 440, 554}) {
-      toot.add(Wave::buzz(seconds, {pipe * 0.95f, pipe, pipe, pipe, pipe, pipe, pipe * 0.97f}, 0.003f).lowPass(pipe * 2));
+      toot.add(
+          Wave::buzz(seconds, {pipe * 0.95f, pipe, pipe, pipe, pipe, pipe, pipe * 0.97f}, 0.003f).lowPass(pipe * 2));
       toot.add(Wave::noise(seconds, random).bandPass(pipe * 3, 8), 0, 0.8f);
     }
     out.add(toot.shape({0, 0.9f, 1, 1, 1, 1, 1, 0.9f, 0.6f, 0}), at);

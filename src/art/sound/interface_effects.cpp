@@ -38,7 +38,8 @@ void fireworks(Wave& out, math::Random& random) {
   for (const float launch : {0.0f, 0.5f, 1.0f}) {
     const float pitch = random.range(900.0f, 1300.0f);
     out.add(Wave::sine(0.48f, {pitch, pitch * 1.7f, pitch * 2}).shape({0, 1, 0.7f, 0.4f, 0}), launch, 0.07f);
-    out.add(thud(random.range(70.0f, 95.0f), 0.7f, random), launch + 0.5f).add(snap(900, 0.15f, random), launch + 0.5f, 0.5f);
+    out.add(thud(random.range(70.0f, 95.0f), 0.7f, random), launch + 0.5f)
+        .add(snap(900, 0.15f, random), launch + 0.5f, 0.5f);
     out.add(crackle(1.1f, 60, 2000, 6000, random).shape({0, 1, 0.6f, 0.25f, 0}), launch + 0.6f, 0.3f);
   }
   out.echo(0.45f, 2.5f);

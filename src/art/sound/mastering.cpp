@@ -57,7 +57,8 @@ void softenEnds(Stereo& sound) {
 audio::Samples atLoudness(const Stereo& sound, float decibels) {
   const float gain = std::pow(10.0f, decibels / 20) / std::max(loudestLevel(sound), 1e-6f);
   audio::Samples samples(sound.size());
-  std::ranges::transform(sound, samples.begin(), [gain](float sample) { return std::int16_t(bendPeak(sample * gain) * 32767); });
+  std::ranges::transform(sound, samples.begin(),
+                         [gain](float sample) { return std::int16_t(bendPeak(sample * gain) * 32767); });
   return samples;
 }
 

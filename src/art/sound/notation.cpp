@@ -60,7 +60,8 @@ Sheet& Sheet::melody(const Player& player, std::string_view line, int firstBar) 
 
 Sheet& Sheet::accompany(const Player& player, std::string_view figure, std::string_view chords, int firstBar) {
   for (const std::string_view chord : split(chords, ' ')) {
-    write(player, figure, firstBar++, [chord](std::string_view step) { return keyInChord(chord, int(numberIn(step))); });
+    write(player, figure, firstBar++,
+          [chord](std::string_view step) { return keyInChord(chord, int(numberIn(step))); });
   }
   return *this;
 }

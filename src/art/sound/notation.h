@@ -26,7 +26,17 @@ enum class Instrument {
   Banjo = 105,
   Fiddle = 110,
 };
-enum class Drum { Kick = 36, Rim = 37, Snare = 38, Crash = 49, Tambourine = 54, Shaker = 70, HighBlock = 76, LowBlock = 77, Triangle = 81 };
+enum class Drum {
+  Kick = 36,
+  Rim = 37,
+  Snare = 38,
+  Crash = 49,
+  Tambourine = 54,
+  Shaker = 70,
+  HighBlock = 76,
+  LowBlock = 77,
+  Triangle = 81
+};
 
 /// Who plays a line, and how.
 struct Player {
@@ -54,7 +64,8 @@ class Sheet {
 
  private:
   audio::Score::Track& trackFor(int instrument, float pan);
-  void write(const Player& player, std::string_view line, int firstBar, const std::function<int(std::string_view)>& keyOf);
+  void write(const Player& player, std::string_view line, int firstBar,
+             const std::function<int(std::string_view)>& keyOf);
 
   float beat;  ///< Seconds.
   int beatsABar;

@@ -46,7 +46,7 @@ constexpr Recipe recipes[] = {
     notes(Error, "error", 0.7f, -22, music::error),
     notes(Reward, "reward", 2.2f, -19, music::reward),
     notes(Purchase, "purchase", 1.5f, -22, music::purchase),
-    once(Spin, "spin", 4, -26, synth::spin),
+    once(Spin, "spin", 3.4f, -26, synth::spin),
     notes(BoxOpen, "box open", 1.8f, -21, music::boxOpen),
     notes(CountdownBeep, "countdown beep", 0.6f, -22, music::countdownBeep),
     notes(CountdownGo, "countdown go", 1.1f, -20, music::countdownGo),
@@ -115,7 +115,8 @@ audio::Samples make(const Recipe& recipe) {
 const std::vector<audio::Clip>& allSounds() {
   static const std::vector<audio::Clip> clips = [] {
     std::vector<audio::Clip> all;
-    for (const Recipe& recipe : recipes) all.emplace_back(recipe.name, recipe.seconds, [&recipe] { return make(recipe); });
+    for (const Recipe& recipe : recipes)
+      all.emplace_back(recipe.name, recipe.seconds, [&recipe] { return make(recipe); });
     return all;
   }();
   return clips;

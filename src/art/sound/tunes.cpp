@@ -88,7 +88,8 @@ audio::Score win() {
   Sheet sheet(126, 6);
   sheet.melody({Trumpet, 100, 0.1f}, line).melody({Glockenspiel, 66, 0.4f, 1}, line);
   sheet.melody({Horn, 86, -0.3f}, "G3+B3:1 G3+D4 C4+E4 D4+A4:.5 B3+D4+G4:2.5");
-  sheet.melody({Pizzicato, 100}, "G2:1 B2 C3 D3:.5 G2:2").melody({Harp, 80, -0.4f}, "-:3.5 G4:.125 B4 D5 G5 B5 D6 G6:1");
+  sheet.melody({Pizzicato, 100}, "G2:1 B2 C3 D3:.5 G2:2")
+      .melody({Harp, 80, -0.4f}, "-:3.5 G4:.125 B4 D5 G5 B5 D6 G6:1");
   return sheet.drum(Drum::Crash, 60, ".......X....").drum(Drum::Snare, 56, "........x.xxXx..........").score();
 }
 
@@ -98,7 +99,9 @@ audio::Score fail() {
   return sheet.melody({Pizzicato, 80}, "G3+B3:1 A3:.5 A3 G3+B3:1").score();
 }
 
-audio::Score error() { return Sheet(150).melody({Marimba, 110}, "F4:.35 B3:.6").melody({Bassoon, 76}, "F3:.35 B2:.6").score(); }
+audio::Score error() {
+  return Sheet(150).melody({Marimba, 110}, "F4:.35 B3:.6").melody({Bassoon, 76}, "F3:.35 B2:.6").score();
+}
 
 audio::Score reward() {
   Sheet sheet(140);
@@ -114,11 +117,14 @@ audio::Score purchase() {
 
 audio::Score boxOpen() {
   Sheet sheet(140);
-  sheet.melody({Harp, 96, -0.2f}, "C4:.1 E4 G4 A4 C5 E5 G5 A5 C6:1").melody({Celesta, 92, 0.3f}, "-:.8 E6+G6:.25 A6 G6+C7:1.5");
+  sheet.melody({Harp, 96, -0.2f}, "C4:.1 E4 G4 A4 C5 E5 G5 A5 C6:1")
+      .melody({Celesta, 92, 0.3f}, "-:.8 E6+G6:.25 A6 G6+C7:1.5");
   return sheet.drum(Drum::LowBlock, 80, "X").score();
 }
 
-audio::Score countdownBeep() { return Sheet(120).melody({Marimba, 110}, "A4+A5:.5").melody({Flute, 80}, "A5:.4").score(); }
+audio::Score countdownBeep() {
+  return Sheet(120).melody({Marimba, 110}, "A4+A5:.5").melody({Flute, 80}, "A5:.4").score();
+}
 
 audio::Score countdownGo() {
   return Sheet(120).melody({Marimba, 110}, "D5+D6:1").melody({Trumpet, 92}, "A4+D5+F#5:1.2").score();

@@ -1,6 +1,6 @@
-#include <fluidsynth.h>
-
 #include <mutex>
+
+#include <fluidsynth.h>
 
 #include "platform/audio/clip.h"
 #include "platform/audio/score.h"
