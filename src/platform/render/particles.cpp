@@ -90,7 +90,7 @@ void ParticleSystem::catchUp(const Mat4& emitter) {
        ++cycle) {
     const bool together = emission.burstBox != Vec3(0);
     const Vec3 shift = within(random, emission.burstBox);
-    const Color color = random.pick(emission.colors);
+    const Color color = emission.colors[std::size_t(cycle) % emission.colors.size()];
     for (int count = 0; count < emission.burst; ++count) {
       emitAt(cycle * emission.duration, shift, together ? color : random.pick(emission.colors));
     }

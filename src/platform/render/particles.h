@@ -52,7 +52,7 @@ struct Emission {
   float growth = 1;                          ///< Its size at the end, as a multiple of that at the start.
   float aspect = 1;                          ///< Its length as a multiple of its width.
   Range spin = 0;                            ///< Degrees a second. One that spins starts at any angle.
-  std::vector<Color> colors{colors::white};  ///< Each particle takes one; with `burstBox`, each burst does.
+  std::vector<Color> colors{colors::white};  ///< Each particle takes one; with `burstBox`, bursts take turns.
   float fadeIn = 0.1f;                       ///< Shares of its life.
   float fadeOut = 0.4f;
 };

@@ -3,6 +3,7 @@
 #include "art/mesh_cache.h"
 #include "art/sky.h"
 #include "platform/render/environment.h"
+#include "platform/render/line.h"
 #include "platform/scene/scene.h"
 #include "playtest/pictures/studio.h"
 
@@ -20,6 +21,24 @@ void buildLawn() {
   });
 }
 
+void addPond(scene::Object& object) {
+  const auto recipe = [](art::MeshBuilder& mesh) {
+    constexpr Color water = Color::hex(0x3aa6d8);
+    const auto shore = [&](int yaw) {
+      return art::MeshBuilder::Vertex{math::heading(float(yaw)) * 6.0f, math::up, water.withAlpha(0)};
+    };
+    for (int yaw = 0; yaw < 360; yaw += 15) mesh.triangle({{}, math::up, water}, shore(yaw), shore(yaw + 15));
+  };
+  art::addMesh(object, "studio pond", recipe, render::share({.shading = render::Shading::Water}));
+}
+
+void addLine(scene::Object& object) {
+  auto& line = object.add<render::LineRenderer>();
+  line.points = {{-3, 0.2f, -2}, {0, 0.2f, 0}, {-1, 0.2f, 4}, {3, 1.5f, 5}};
+  line.width = 0.25f;
+  line.color = art::beaconGold;
+}
+
 void photographEffects(Studio& studio) {
   struct Shot {
     const char* name;
@@ -30,6 +49,8 @@ void photographEffects(Studio& studio) {
   };
   const Shot shots[] = {
       {"beacon", [](scene::Object& object) { art::addBeacon(object); }, 1.2f},
+      {"water", addPond, 1, 0.05f, 9},
+      {"line", addLine, 0},
       {"hoof_dust", art::addHoofDust, 1},
       {"splash", art::addSplash, 1.4f},
       {"sparkle", [](scene::Object& object) { art::addSparkle(object); }, 1, 1},

@@ -79,14 +79,15 @@ void main() {
 #elif defined(WATER)
   toEye = eye.xyz - world;
   shade.rgb *= skyLight.rgb + sunlight.rgb * toSun.y;
-  ripplePlaces = vec4(world.xz * 0.07 + textureTransform.zw + eye.w * vec2(0.004, 0.012),
-                      world.zx * 0.113 + eye.w * vec2(-0.017, 0.011));
+  ripplePlaces = vec4(world.xz * 0.16 + textureTransform.zw + eye.w * vec2(0.011, 0.03),
+                      world.zx * 0.27 + eye.w * vec2(-0.04, 0.027));
 #elif defined(LIT)
   vec3 view = normalize(eye.xyz - world);
   float sunward = dot(facing, toSun.xyz);
   float daylight = clamp(sunward * 1.05 + 0.06, 0.0, 1.0);
-  // Light thrown back from the far side keeps the shapes in the shade round.
-  vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) * (1.0 + 0.14 * min(sunward + 0.3, 0.3) + 0.06 * facing.x);
+  // The ambient light is a little uneven, so that shapes in the shade stay round.
+  vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5);
+  ambient *= 1.04 + 0.1 * min(sunward, 0.0) + 0.06 * facing.x;
   float glint = max(dot(facing, normalize(view + toSun.xyz)), 0.0);
   glint *= glint, glint *= glint, glint *= glint, glint *= glint;
   float rim = 1.0 - abs(dot(facing, view));
@@ -135,13 +136,13 @@ float sunshine() {
 #ifdef WATER
 vec4 water(vec4 body) {
   float swell = texture(ripples, ripplePlaces.xy).r + texture(ripples, ripplePlaces.zw).g - 1.0;
-  float grazing = clamp(1.0 - toEye.y * inversesqrt(dot(toEye, toEye)) + swell * 0.3, 0.0, 1.0);
+  float grazing = clamp(1.0 - toEye.y * inversesqrt(dot(toEye, toEye)) + swell * 0.18, 0.0, 1.0);
   float mirror = grazing * grazing * grazing;
-  vec3 color = mix(body.rgb * (1.0 + swell * 0.16), mix(zenith.rgb, haze.rgb, mirror * 0.8), mirror * 0.5);
-  float sparkle = clamp((swell - 0.4) * 9.0, 0.0, 0.7);
-  float foam = clamp((0.2 + swell * 0.25 - shade.a) * 10.0, 0.0, 0.75);
+  vec3 color = mix(body.rgb * (1.0 + swell * 0.1), mix(zenith.rgb, haze.rgb, mirror * 0.8), mirror * 0.5);
+  float sparkle = clamp((swell - 0.46) * 7.0, 0.0, 0.75) + clamp(0.18 - abs(swell - 0.12) * 4.0, 0.0, 1.0);
+  float foam = clamp((0.11 + swell * 0.12 - shade.a) * 25.0, 0.0, 0.8);
   float white = max(sparkle, foam);
-  float cover = min(0.5 + shade.a * 0.42 + white * 0.4, 1.0) * min(shade.a * 25.0, 1.0);
+  float cover = min(0.62 + shade.a * 0.3 + mirror * 0.15 + white * 0.3, 1.0) * min(shade.a * 40.0, 1.0);
   return vec4(mix(color, skyLight.rgb + sunlight.rgb * 0.75, white), cover);
 }
 #endif
