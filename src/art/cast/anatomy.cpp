@@ -37,7 +37,7 @@ Loft Anatomy::legLoft(int foot) const {
 
 Loft Anatomy::earLoft(int side) const {
   std::vector<Knot> knots;
-  for (const Vec2 step : {Vec2(-0.2f, 0.55f), {0.15f, 0.8f}, {0.45f, 1}, {0.78f, 0.66f}, {1, 0.03f}}) {
+  for (const Vec2& step : {Vec2(-0.2f, 0.55f), {0.15f, 0.8f}, {0.45f, 1}, {0.78f, 0.66f}, {1, 0.03f}}) {
     knots.push_back({ear.base + (ear.tip - ear.base) * step.x, ear.width * step.y,
                      Skin(bone::head).blended(bone::of(bone::ears, side), 1 + 5 * step.x)});
   }
@@ -67,7 +67,7 @@ animation::Skeleton Anatomy::skeleton() const {
   for (int i = 0; i < bone::tailCount; ++i) rig.add("tail", i ? bone::tail + i - 1 : bone::hips, placed(tail[i].at));
   for (int foot = 0; foot < 4; ++foot) {
     int parent = isFore(foot) ? bone::chest : bone::hips;
-    for (const Vec2 joint : leg(foot).joints) parent = rig.add("leg", parent, placed(joint, toe(foot).x));
+    for (const Vec2& joint : leg(foot).joints) parent = rig.add("leg", parent, placed(joint, toe(foot).x));
   }
   return rig;
 }

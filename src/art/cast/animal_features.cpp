@@ -46,7 +46,7 @@ void addFleece(SkinBuilder& mesh, const Anatomy& sheep) {
     stagger = 0.5f - stagger;
     for (int i = 0; i < puffs; ++i) addPuff(trunk.at(along, (float(i) + stagger) / float(puffs), -0.055f), radius);
   }
-  for (const Vec2 place : {Vec2(1.75f, 0), {1.2f, 0.1f}, {1.2f, -0.1f}}) addPuff(head.at(place.x, place.y, -0.005f), 0.058f);
+  for (const Vec2& place : {Vec2(1.75f, 0), {1.2f, 0.1f}, {1.2f, -0.1f}}) addPuff(head.at(place.x, place.y, -0.005f), 0.058f);
 }
 
 void addNoseAndFangs(SkinBuilder& mesh, const Anatomy& anatomy) {

@@ -38,7 +38,7 @@ void addStirrup(SkinBuilder& mesh, const Loft& trunk) {
                        math::right, 0.3f),
             4, 1.5f, strapPaint);
   std::vector<Knot> iron;
-  for (const Vec3 point : {eye, eye + across - 0.05f * math::up, tread + across, tread - across,
+  for (const Vec3& point : {eye, eye + across - 0.05f * math::up, tread + across, tread - across,
                            eye - across - 0.05f * math::up, eye}) {
     iron.push_back({point, 0.009f, bone::body});
   }
@@ -73,7 +73,7 @@ void addBridle(SkinBuilder& mesh, const Loft& head) {
   addStrap(mesh, head, {1.6f, -0.24f}, {1.6f, 0.24f}, 0.022f, 8);
   mesh.bothSides([&](int) {
     addStrap(mesh, head, {1.45f, 0.225f}, bit, 0.022f, 9);
-    for (const Vec2 stud : {bit, Vec2(1.6f, 0.228f)}) {
+    for (const Vec2& stud : {bit, Vec2(1.6f, 0.228f)}) {
       mesh.ball(head.at(stud.x, stud.y, 0.004f).position, {0.009f, 0.02f, 0.02f}, bone::head, metalPaint, 6);
     }
   });

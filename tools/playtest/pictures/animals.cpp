@@ -1,0 +1,169 @@
+#include "art/cast/animals.h"
+
+#include "art/mesh_builder.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene.h"
+#include "playtest/pictures/studio.h"
+
+namespace brindlemoor::playtest {
+namespace {
+
+using art::Species;
+namespace states = art::animalStates;
+
+constexpr std::array<std::pair<const char*, Species>, 7> cast{{{"stallion", Species::Stallion},
+                                                               {"mare", Species::Mare},
+                                                               {"foal", Species::Foal},
+                                                               {"goat", Species::Goat},
+                                                               {"sheep", Species::Sheep},
+                                                               {"wolf", Species::Wolf},
+                                                               {"bear", Species::Bear}}};
+
+/// Starts on an empty lawn, if that picture is asked for.
+bool begin(Studio& studio, const std::string& picture) {
+  if (!studio.wants(picture)) return false;
+  studio.restart();
+  const auto lawn = art::MeshBuilder().disc({}, 300, Color::hex(0x7fb850), 24).build();
+  scene::create("lawn").add<render::MeshRenderer>(lawn).castsShadow = false;
+  return true;
+}
+
+animation::Animator& addAnimal(Species species, float yaw) {
+  scene::Object& object = scene::create("animal");
+  object.setRotation(math::euler(0, yaw, 0));
+  auto& animator = species == Species::Stallion ? art::dressPlayerHorse(object, species) : art::dressAnimal(object, species);
+  object.get<render::SkinnedMeshRenderer>()->details.clear();
+  return animator;
+}
+
+void travel(Studio& studio, scene::Object& object, Vec3 velocity) {
+  object.setPosition(object.position() + object.rotation() * velocity / 60.0f);
+  studio.step();
+}
+
+void portraits(Studio& studio, const std::string& name, Species species) {
+  struct View {
+    const char* name;
+    float yaw;
+    Vec3 eye, target;  ///< In lengths of the animal and heights of its ears.
+  };
+  const art::AnimalSize size = art::sizeOf(species);
+  for (const View& view : {View{"side", 90, {0.1f, 0.55f, -2.7f}, {0.1f, 0.49f, 0}},
+                           {"three-quarters", 140, {0, 0.8f, -2.8f}, {0, 0.47f, 0}},
+                           {"behind", 10, {0, 1.6f, -2.6f}, {0, 0.52f, 0}},
+                           {"head", 140, {0.4f, 0.87f, -1.5f}, {0.3f, 0.8f, -0.38f}}}) {
+    if (!begin(studio, name + "-" + view.name)) continue;
+    addAnimal(species, view.yaw);
+    studio.run(0.1f);
+    const Vec3 unit{size.length, size.top, size.length};
+    studio.aim(view.eye * unit, view.target * unit, 25).shadowDistance = 14;
+    studio.save(name + "-" + view.name);
+  }
+}
+
+/// Six of a kind in a row. `act` brings each to its own moment, in 0..1, where it is frozen.
+void strip(Studio& studio, const std::string& name, Species species,
+           const std::function<void(animation::Animator&, float moment)>& act) {
+  if (!begin(studio, name)) return;
+  const art::AnimalSize size = art::sizeOf(species);
+  const float spacing = 1.3f * size.length;
+  for (int i = 0; i < 6; ++i) {
+    animation::Animator& animator = addAnimal(species, 90);
+    studio.step();
+    act(animator, float(i) / 6);
+    animator.setEnabled(false);
+    animator.object().setPosition({(float(i % 3) - 1.1f) * spacing, 0, i < 3 ? 2.4f * spacing : 0});
+  }
+  studio.aim(Vec3(0, 3.3f, -8.5f) * spacing, Vec3(0, 0.36f, 1.15f) * spacing, 10.5f).shadowDistance = 13 * spacing;
+  studio.save(name);
+}
+
+void gait(Studio& studio, const std::string& name, Species species, float speed) {
+  strip(studio, name, species, [&](animation::Animator& animator, float phase) {
+    for (int frame = 0; frame < 60 || glm::fract(animator.motion().phase - phase) > 0.06f; ++frame) {
+      travel(studio, animator.object(), {0, 0, speed});
+    }
+  });
+}
+
+void action(Studio& studio, const std::string& name, Species species, const char* state) {
+  strip(studio, name, species, [&](animation::Animator& animator, float moment) {
+    animator.play(state);
+    studio.run((moment + 0.12f) * animator.currentClip().seconds);
+  });
+}
+
+void jump(Studio& studio) {
+  strip(studio, "action-jump", Species::Stallion, [&](animation::Animator& animator, float moment) {
+    for (int frame = 0; frame < 60; ++frame) travel(studio, animator.object(), {0, 0, 7});
+    animator.setBool("airborne", true);
+    for (float t = 0; t < moment + 0.15f; t += 0.02f) travel(studio, animator.object(), {0, 5 - 10 * t, 7});
+  });
+}
+
+void outfits(Studio& studio) {
+  if (!begin(studio, "outfits")) return;
+  for (int i = 0; i < 9; ++i) {
+    scene::Object& horse = scene::create("horse");
+    horse.setPose({{3.3f * float(i % 3 - 1) + 1.1f * float(i / 3 - 1), 0, 4.2f * float(i / 3)}, math::euler(0, 105, 0)});
+    art::dressHorse(horse, Species::Stallion, {i, i % 8, i % 8, i % 8}, i < 8 ? art::Tack::Saddle : art::Tack::None);
+    horse.get<render::SkinnedMeshRenderer>()->details.clear();
+  }
+  studio.run(0.1f);
+  studio.aim({0, 11, -20}, {0.2f, 0.9f, 4}, 14.5f);
+  studio.save("outfits");
+}
+
+/// The levels of detail side by side, nearer than they are ever seen.
+void details(Studio& studio) {
+  if (!begin(studio, "details")) return;
+  for (int level = 0; level < 3; ++level) {
+    scene::Object& horse = scene::create("horse");
+    horse.setPose({{2.6f * float(level - 1), 0, 0}, math::euler(0, 115, 0)});
+    art::dressHorse(horse, Species::Stallion, art::racerLook(0), art::Tack::Reins);
+    auto& renderer = *horse.get<render::SkinnedMeshRenderer>();
+    if (level > 0) renderer.mesh = renderer.details[level - 1].mesh;
+    renderer.details.clear();
+  }
+  studio.aim({0, 2.5f, -11}, {0.2f, 1, 0}, 24);
+  studio.save("details");
+}
+
+void photographAnimals(Studio& studio) {
+  for (const auto& [name, species] : cast) {
+    portraits(studio, name, species);
+    if (species != Species::Stallion) gait(studio, fmt::format("gait-{}", name), species, 7);
+  }
+  for (const auto& [name, speed] : {std::pair{"walk", 1.7f}, {"trot", 4}, {"canter", 7}, {"gallop", 12}}) {
+    gait(studio, fmt::format("gait-{}", name), Species::Stallion, speed);
+  }
+  struct Act {
+    const char* name;
+    Species species;
+    const char* state;
+  };
+  for (const Act& act : {Act{"eat", Species::Stallion, states::eat},
+                         {"rear", Species::Stallion, states::rear},
+                         {"flinch", Species::Stallion, states::flinch},
+                         {"head-shake", Species::Stallion, states::headShake},
+                         {"nuzzle", Species::Mare, states::nuzzle},
+                         {"get-up", Species::Foal, states::getUp},
+                         {"struggle", Species::Goat, states::struggle},
+                         {"bleat", Species::Goat, states::bleat},
+                         {"graze", Species::Sheep, states::graze},
+                         {"bite", Species::Wolf, states::attack},
+                         {"fall", Species::Wolf, states::fallen},
+                         {"roar", Species::Bear, states::roar}}) {
+    action(studio, fmt::format("action-{}", act.name), act.species, act.state);
+  }
+  jump(studio);
+  outfits(studio);
+  details(studio);
+}
+
+const PictureTopic topic("animals", photographAnimals);
+
+}  // namespace
+}  // namespace brindlemoor::playtest
