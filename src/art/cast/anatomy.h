@@ -10,7 +10,20 @@ namespace brindlemoor::art {
 
 /// The bones that all four-legged animals have.
 namespace bone {
-enum : int { body, hips, chest, neck, upperNeck, head, jaw, lowerMane, upperMane, ears, eyes = ears + 2, tail = eyes + 2 };
+enum : int {
+  body,
+  hips,
+  chest,
+  neck,
+  upperNeck,
+  head,
+  jaw,
+  lowerMane,
+  upperMane,
+  ears,
+  eyes = ears + 2,
+  tail = eyes + 2
+};
 inline constexpr int tailCount = 4;
 /// A leg has a root (shoulder blade or hip), an upper (elbow or stifle), a middle (knee or hock) and an end joint.
 constexpr int leg(int foot, int joint) { return tail + tailCount + 4 * foot + joint; }

@@ -62,7 +62,8 @@ void rise(Stance& stance, float time, float share, float angle) {
   stance.tail[0].x += 0.9f * angle * share;
   for (const int foot : {LeftFore, RightFore}) {
     const float paw = 2.4f * time + 0.5f * float(foot);
-    stance.carry(foot, smoothStep(0, 0.45f, share), {0, 0.42f + 0.12f * wave(paw), 0.24f + 0.18f * wave(paw - 0.25f)}, 55);
+    stance.carry(foot, smoothStep(0, 0.45f, share), {0, 0.42f + 0.12f * wave(paw), 0.24f + 0.18f * wave(paw - 0.25f)},
+                 55);
   }
 }
 
@@ -117,7 +118,8 @@ void nuzzle(Stance& stance, const Anatomy&, const Moment& moment) {
   stance.neck = lerp(stance.neck, Vec2(26 + 5 * wave(rub), 16), share);
   stance.head = lerp(stance.head, Vec3(-24 + 9 * wave(rub + 0.2f), 10 * wave(rub / 2), 14), share);
   stance.eyesShut = smoothStep(0.6f, 1, share);
-  for (int i = 0; i < bone::tailCount; ++i) stance.tail[i] += Vec2(5, 10 * wave(1.2f * moment.time - 0.13f * float(i))) * share;
+  for (int i = 0; i < bone::tailCount; ++i)
+    stance.tail[i] += Vec2(5, 10 * wave(1.2f * moment.time - 0.13f * float(i))) * share;
 }
 
 void bleat(Stance& stance, const Anatomy&, const Moment& moment) {
@@ -141,7 +143,8 @@ void leap(Stance& stance, const Anatomy&, const Moment& moment) {
   stance.tail = {{{26 - 10 * climb, 0}, {32, 0}, {10 - 10 * climb, 0}, {-10 * climb, 0}}};
   for (int side = 0; side < 2; ++side) {
     const Vec3 stagger{0, 0, 0.08f * float(side)};
-    stance.carry(LeftFore + side, 1, lerp(Vec3(0, 0.56f, 0.14f), Vec3(0, 0.1f, 0.46f), reaching) + stagger, lerp(75, 0, reaching));
+    stance.carry(LeftFore + side, 1, lerp(Vec3(0, 0.56f, 0.14f), Vec3(0, 0.1f, 0.46f), reaching) + stagger,
+                 lerp(75, 0, reaching));
     stance.carry(LeftHind + side, 1, lerp(Vec3(0, 0.14f, -0.52f), Vec3(0, 0.42f, -0.08f), gathered) + stagger, 55);
   }
 }
@@ -185,7 +188,8 @@ void struggle(Stance& stance, const Anatomy&, const Moment& moment) {
 
 void fall(Stance& stance, const Anatomy& anatomy, const Moment& moment) {
   const float down = smoothStep(0, 1, moment.progress * moment.progress);
-  stance.shift = lerp(stance.shift, Vec3(0, (0.95f * anatomy.halfWidth() - anatomy.middle.y) / anatomy.size(), 0), down);
+  stance.shift =
+      lerp(stance.shift, Vec3(0, (0.95f * anatomy.halfWidth() - anatomy.middle.y) / anatomy.size(), 0), down);
   stance.tilt = lerp(stance.tilt, Vec3(0, 0, 86), down);
   stance.neck = lerp(stance.neck, Vec2(20, -14), down);
   stance.head = lerp(stance.head, Vec3(-10, 0, 0), down);
@@ -195,7 +199,8 @@ void fall(Stance& stance, const Anatomy& anatomy, const Moment& moment) {
   stance.tail = {};
   for (int foot = 0; foot < 4; ++foot) {
     const bool upper = sideOf(foot) > 0;
-    stance.carry(foot, smoothStep(0, 0.5f, down), {upper ? -0.22f : 0, upper ? 0.16f : 0.08f, upper ? 0.2f : -0.1f}, 30);
+    stance.carry(foot, smoothStep(0, 0.5f, down), {upper ? -0.22f : 0, upper ? 0.16f : 0.08f, upper ? 0.2f : -0.1f},
+                 30);
   }
 }
 
@@ -252,8 +257,10 @@ animation::SharedController animalController(Species species) {
       if (action) action(stance, *anatomy, moment);
       applyStance(*anatomy, stance, posture);
     };
-    controller.clips.push_back({state.name, state.seconds, state.end, pose, {}, state.fadeIn, state.givesWay ? 0.6f : 0});
-    if (state.action != leap && state.action != fall) controller.transitions.push_back({state.name, states::jump, airborne});
+    controller.clips.push_back(
+        {state.name, state.seconds, state.end, pose, {}, state.fadeIn, state.givesWay ? 0.6f : 0});
+    if (state.action != leap && state.action != fall)
+      controller.transitions.push_back({state.name, states::jump, airborne});
   }
   return std::make_shared<const animation::Controller>(std::move(controller));
 }

@@ -9,9 +9,10 @@ constexpr Color ivory = Color::hex(0xf8f2e0);
 
 void addSpike(SkinBuilder& mesh, const SkinPoint& root, Vec3 reach, float radius, Color color) {
   const auto& [from, skin] = root;
-  mesh.loft(Loft::tube({{from, radius, skin}, {from + reach * 0.5f, radius * 0.75f, skin}, {from + reach, 0.001f, skin}},
-                       {0.8f, 0.5f, 0.3f}),
-            4, 1, plainPaint(color));
+  mesh.loft(
+      Loft::tube({{from, radius, skin}, {from + reach * 0.5f, radius * 0.75f, skin}, {from + reach, 0.001f, skin}},
+                 {0.8f, 0.5f, 0.3f}),
+      4, 1, plainPaint(color));
 }
 
 void addHornsAndBeard(SkinBuilder& mesh, const Anatomy& goat) {
@@ -41,12 +42,17 @@ void addFleece(SkinBuilder& mesh, const Anatomy& sheep) {
   };
   const Loft trunk = sheep.trunkLoft(), head = sheep.headLoft();
   float stagger = 0;
-  for (const auto [along, puffs, radius] :
-       {Row{0.75f, 5, 0.12f}, {1.8f, 8, 0.135f}, {2.75f, 8, 0.14f}, {3.7f, 8, 0.14f}, {4.7f, 8, 0.135f}, {5.8f, 7, 0.11f}}) {
+  for (const auto [along, puffs, radius] : {Row{0.75f, 5, 0.12f},
+                                            {1.8f, 8, 0.135f},
+                                            {2.75f, 8, 0.14f},
+                                            {3.7f, 8, 0.14f},
+                                            {4.7f, 8, 0.135f},
+                                            {5.8f, 7, 0.11f}}) {
     stagger = 0.5f - stagger;
     for (int i = 0; i < puffs; ++i) addPuff(trunk.at(along, (float(i) + stagger) / float(puffs), -0.055f), radius);
   }
-  for (const Vec2& place : {Vec2(1.75f, 0), {1.2f, 0.1f}, {1.2f, -0.1f}}) addPuff(head.at(place.x, place.y, -0.005f), 0.058f);
+  for (const Vec2& place : {Vec2(1.75f, 0), {1.2f, 0.1f}, {1.2f, -0.1f}})
+    addPuff(head.at(place.x, place.y, -0.005f), 0.058f);
 }
 
 void addNoseAndFangs(SkinBuilder& mesh, const Anatomy& anatomy) {

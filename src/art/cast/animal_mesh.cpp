@@ -70,9 +70,7 @@ render::Mesh animalMesh(Species species, Tack tack, float detail) {
   mesh.loft(anatomy.trunkLoft(), 18, 1.7f, hidePaint(Part::Trunk));
   mesh.loft(anatomy.headLoft(), 14, 2, hidePaint(Part::Head));
   // Legs keep a row for each ring for as long as they can: their joints need them.
-  eachFoot([&](int foot) {
-    mesh.loft(anatomy.legLoft(foot), 10, std::min(1 / detail, 2.2f), hidePaint(Part(foot)));
-  });
+  eachFoot([&](int foot) { mesh.loft(anatomy.legLoft(foot), 10, std::min(1 / detail, 2.2f), hidePaint(Part(foot))); });
   mesh.smoothJoins(0.09f * anatomy.size());
 
   if (!anatomy.jaw.empty()) mesh.loft(anatomy.jawLoft(), 8, 1, hidePaint(Part::Jaw));

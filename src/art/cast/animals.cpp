@@ -19,13 +19,15 @@ namespace {
 enum class Materials { Four, One };
 
 constexpr int sheetWidth = 512, sheetHeight = 768;
-constexpr std::array<glm::ivec4, 4> sheetPlaces{{{0, 0, 512, 512}, {0, 512, 128, 256}, {128, 512, 128, 256}, {256, 512, 256, 256}}};
+constexpr std::array<glm::ivec4, 4> sheetPlaces{
+    {{0, 0, 512, 512}, {0, 512, 128, 256}, {128, 512, 128, 256}, {256, 512, 256, 256}}};
 
 void useOneSheet(render::Mesh& mesh) {
   const std::vector<render::Vertex> before = mesh.vertices;
   for (int slot = 0; slot < mesh.slotCount(); ++slot) {
     const Vec4 place = Vec4(sheetPlaces[slot]) / Vec4(sheetWidth, sheetHeight, sheetWidth, sheetHeight);
-    for (const std::uint32_t index : std::span(mesh.indices).subspan(mesh.slots[slot].firstIndex, mesh.slots[slot].indexCount)) {
+    for (const std::uint32_t index :
+         std::span(mesh.indices).subspan(mesh.slots[slot].firstIndex, mesh.slots[slot].indexCount)) {
       mesh.vertices[index].uv = Vec2(place.x, place.y) + before[index].uv * Vec2(place.z, place.w);
     }
   }
@@ -37,7 +39,8 @@ render::TexturePtr joinedSheet(const std::array<render::TexturePtr, 4>& textures
     for (std::size_t slot = 0; slot < textures.size(); ++slot) {
       const render::Bitmap& piece = textures[slot]->bitmap();
       for (int y = 0; y < piece.height; ++y) {
-        std::copy_n(&piece.pixels[y * piece.width], piece.width, &bitmap.at(sheetPlaces[slot].x, sheetPlaces[slot].y + y));
+        std::copy_n(&piece.pixels[y * piece.width], piece.width,
+                    &bitmap.at(sheetPlaces[slot].x, sheetPlaces[slot].y + y));
       }
     }
   });
@@ -77,8 +80,9 @@ class Menagerie : public scene::Service {
     render::MaterialPtr& made = looks[{look.coat, look.mane, look.tail, look.saddle}];
     if (made) return made;
     const Wardrobe& wardrobe = scene::service<Wardrobe>();
-    const render::TexturePtr sheet = joinedSheet({wardrobe.coats.at(look.coat).texture, wardrobe.manes.at(look.mane).texture,
-                                                  wardrobe.tails.at(look.tail).texture, wardrobe.saddles.at(look.saddle).texture});
+    const render::TexturePtr sheet =
+        joinedSheet({wardrobe.coats.at(look.coat).texture, wardrobe.manes.at(look.mane).texture,
+                     wardrobe.tails.at(look.tail).texture, wardrobe.saddles.at(look.saddle).texture});
     return made = render::share({.name = "Horse", .texture = sheet, .gloss = wardrobe.coat->gloss});
   }
 
@@ -89,7 +93,8 @@ class Menagerie : public scene::Service {
   std::map<std::array<int, 4>, render::MaterialPtr> looks;
 };
 
-animation::Animator& dress(scene::Object& object, Species species, Tack tack, std::vector<render::MaterialPtr> materials) {
+animation::Animator& dress(scene::Object& object, Species species, Tack tack,
+                           std::vector<render::MaterialPtr> materials) {
   Menagerie& menagerie = scene::service<Menagerie>();
   const bool players = materials.size() > 1;
   const auto& [near, middle, far] = menagerie.meshes(species, tack, players ? Materials::Four : Materials::One);

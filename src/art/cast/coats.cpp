@@ -29,12 +29,12 @@ float stroke(const Spot& spot, Vec2 from, Vec2 to, float width) {
 float relief(const Spot& spot) {
   const float light = 0.95f + 0.07f * spot.outward.y;
   if (spot.part == Part::Head) return light - 0.1f * stroke(spot, {1.29f, 1.87f}, {1.22f, 1.68f}, 0.04f);
-  const float hollows = stroke(spot, {0.3f, 1.36f}, {0.3f, 0.92f}, 0.09f) +
-                        stroke(spot, {-0.2f, 1.38f}, {-0.29f, 0.98f}, 0.1f) +
-                        stroke(spot, {0.74f, 1.3f}, {0.97f, 1.8f}, 0.055f) +
-                        0.7f * stroke(spot, {0.47f, 1.56f}, {0.72f, 1.22f}, 0.06f) +
-                        0.7f * stroke(spot, {-0.71f, 1.32f}, {-0.62f, 0.86f}, 0.05f);
-  const float swells = stroke(spot, {-0.56f, 1.44f}, {-0.44f, 1.1f}, 0.2f) + stroke(spot, {0.45f, 1.38f}, {0.58f, 1.0f}, 0.14f);
+  const float hollows =
+      stroke(spot, {0.3f, 1.36f}, {0.3f, 0.92f}, 0.09f) + stroke(spot, {-0.2f, 1.38f}, {-0.29f, 0.98f}, 0.1f) +
+      stroke(spot, {0.74f, 1.3f}, {0.97f, 1.8f}, 0.055f) + 0.7f * stroke(spot, {0.47f, 1.56f}, {0.72f, 1.22f}, 0.06f) +
+      0.7f * stroke(spot, {-0.71f, 1.32f}, {-0.62f, 0.86f}, 0.05f);
+  const float swells =
+      stroke(spot, {-0.56f, 1.44f}, {-0.44f, 1.1f}, 0.2f) + stroke(spot, {0.45f, 1.38f}, {0.58f, 1.0f}, 0.14f);
   return light - 0.11f * hollows + 0.07f * swells;
 }
 
@@ -53,7 +53,8 @@ Color face(const Spot& spot, Color color, const Colouring& colouring) {
   const float fromNostril = glm::length(Vec2((spot.along - 6.4f) / 0.42f, (spot.fromTop - 0.125f) / 0.042f));
   color = lerp(color, hollow, smoothStep(1.15f, 0.75f, fromNostril));
   const float lips = 0.335f - 0.035f * smoothStep(5.9f, 5.2f, spot.along);
-  return lerp(color, hollow, smoothStep(0.011f, 0.003f, std::abs(spot.fromTop - lips)) * smoothStep(5.1f, 5.5f, spot.along));
+  return lerp(color, hollow,
+              smoothStep(0.011f, 0.003f, std::abs(spot.fromTop - lips)) * smoothStep(5.1f, 5.5f, spot.along));
 }
 
 Color colorAt(const Spot& spot, const Colouring& colouring) {
@@ -67,7 +68,8 @@ Color colorAt(const Spot& spot, const Colouring& colouring) {
   if (spot.part == Part::Head) color = face(spot, color, colouring);
   if (spot.part == Part::Ear) {
     color = lerp(color, colouring.points, smoothStep(2.6f, 3.8f, spot.along));
-    color = lerp(color, colouring.muzzle.shaded(0.7f), smoothStep(0.16f, 0.09f, spot.fromTop) * smoothStep(0.7f, 1.3f, spot.along));
+    color = lerp(color, colouring.muzzle.shaded(0.7f),
+                 smoothStep(0.16f, 0.09f, spot.fromTop) * smoothStep(0.7f, 1.3f, spot.along));
   }
   return color.shaded(relief(spot));
 }

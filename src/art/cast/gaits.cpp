@@ -29,8 +29,8 @@ constexpr Gait gallop{{0.34f, 0.48f, 0, 0.12f}, 1.15f, 0.44f, 0.07f, 0, 0, 0.055
 
 Gait blended(const Gait& from, const Gait& to, float share) {
   Gait gait{glm::mix(from.landings, to.landings, share)};
-  for (float Gait::*field :
-       {&Gait::sweep, &Gait::lift, &Gait::crouch, &Gait::bounce, &Gait::nod, &Gait::bound, &Gait::rock, &Gait::neck, &Gait::tail}) {
+  for (float Gait::*field : {&Gait::sweep, &Gait::lift, &Gait::crouch, &Gait::bounce, &Gait::nod, &Gait::bound,
+                             &Gait::rock, &Gait::neck, &Gait::tail}) {
     gait.*field = math::lerp(from.*field, to.*field, share);
   }
   return gait;
@@ -91,14 +91,16 @@ void addStride(Stance& stance, const Gait& gait, const Motion& motion, float eff
   stance.tilt = {rocking, 0, 0.5f * gait.nod * effort * wave(phase) - lean};
   stance.arch = 1.2f * gait.rock * wave(phase - 0.62f);
   stance.bend = std::clamp(0.06f * motion.turnRate, -7.0f, 7.0f);
-  stance.neck = {effort * (gait.neck + gait.nod * wave(2 * phase - 0.5f)) + 0.9f * gait.rock * wave(phase - 0.36f), 3 * stance.bend};
+  stance.neck = {effort * (gait.neck + gait.nod * wave(2 * phase - 0.5f)) + 0.9f * gait.rock * wave(phase - 0.36f),
+                 3 * stance.bend};
   stance.head.x = -0.75f * effort * gait.neck - rocking;
   stance.earsBack = Vec2(0.8f * gait.neck * flying);
   for (int i = 0; i < 2; ++i) stance.mane[i] = flying * (0.55f + 0.45f * wave(phase + 0.3f * float(i)));
   for (int i = 0; i < bone::tailCount; ++i) {
     const float late = phase - 0.16f * float(i);
     const float ripple = 1.7f * gait.rock * wave(late - 0.8f) + 110 * gait.bounce * wave(2 * late);
-    stance.tail[i] = Vec2(gait.tail * std::array{0.45f, 0.62f, 0.22f, 0.05f}[i] + ripple, 4 * wave(late) + stance.bend) * effort;
+    stance.tail[i] =
+        Vec2(gait.tail * std::array{0.45f, 0.62f, 0.22f, 0.05f}[i] + ripple, 4 * wave(late) + stance.bend) * effort;
   }
 }
 

@@ -37,8 +37,8 @@ void paintPart(render::Bitmap& bitmap, Part part, const Loft& loft, float side, 
 }
 
 std::uint32_t hash(glm::ivec3 cell) {
-  std::uint32_t bits = std::uint32_t(cell.x) * 0x9e3779b1u ^ std::uint32_t(cell.y) * 0x85ebca6bu ^
-                       std::uint32_t(cell.z) * 0xc2b2ae35u;
+  std::uint32_t bits =
+      std::uint32_t(cell.x) * 0x9e3779b1u ^ std::uint32_t(cell.y) * 0x85ebca6bu ^ std::uint32_t(cell.z) * 0xc2b2ae35u;
   bits = (bits ^ bits >> 15) * 0x2c1b3c6du;
   return bits ^ bits >> 13;
 }

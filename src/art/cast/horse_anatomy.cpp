@@ -123,7 +123,8 @@ Anatomy reshaped(Anatomy horse, const Proportions& by) {
   for (Section& section : horse.head) {
     section = {onHead(section.top), onHead(section.bottom), section.halfWidth * by.head, 0, section.pear};
   }
-  for (Vec3* point : {&horse.ear.base, &horse.ear.tip}) *point = placed(onHead({point->z, point->y}), point->x * by.head);
+  for (Vec3* point : {&horse.ear.base, &horse.ear.tip})
+    *point = placed(onHead({point->z, point->y}), point->x * by.head);
   horse.ear.width *= by.head;
   horse.hoofHeight *= by.legs;
   return horse;
@@ -133,7 +134,8 @@ Anatomy reshaped(Anatomy horse, const Proportions& by) {
 
 Anatomy horseAnatomy(Species species) {
   if (species == Species::Mare) return reshaped(stallion(), {0.97f, {0.93f, 0.95f, 0.96f}, 1, 0.92f, 0.94f, 1, 1.05f});
-  if (species == Species::Foal) return reshaped(stallion(), {0.76f, {0.6f, 0.6f, 0.58f}, 0.95f, 0.7f, 0.74f, 0.7f, 0.5f});
+  if (species == Species::Foal)
+    return reshaped(stallion(), {0.76f, {0.6f, 0.6f, 0.58f}, 0.95f, 0.7f, 0.74f, 0.7f, 0.5f});
   return stallion();
 }
 

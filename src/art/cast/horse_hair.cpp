@@ -23,7 +23,8 @@ void addManeSide(SkinBuilder& mesh, const Anatomy& horse, float side, float leng
   const float width = 0.72f * horse.size() / float(locks);
   for (int lock = 0; lock < locks; ++lock) {
     const float place = float(lock) / float(locks - 1), root = math::lerp(withers, poll, place);
-    const float fall = length * math::lerp(0.17f, 0.29f, std::sqrt(place)) * (lock % 2 ? 0.84f : 1) * random.range(0.94f, 1.08f);
+    const float fall =
+        length * math::lerp(0.17f, 0.29f, std::sqrt(place)) * (lock % 2 ? 0.84f : 1) * random.range(0.94f, 1.08f);
     const Skin loose = Skin(bone::lowerMane).blended(bone::upperMane, (root - 9.5f) / 1.5f);
     std::vector<Knot> knots;
     for (const float shape : lockShape) {
@@ -31,7 +32,8 @@ void addManeSide(SkinBuilder& mesh, const Anatomy& horse, float side, float leng
       const float drift = 0.45f * t + 0.55f * t * t * t + 0.12f * std::sin(7 * t);
       const float lift = (0.016f + 0.022f * std::sin(math::pi * t) + 0.008f * float(lock % 2)) * horse.size();
       const SkinPoint point = trunk.at(root - length * drift * (0.4f + 0.6f * place), side * (fall * t - 0.015f), lift);
-      knots.push_back({point.position, width * shape, point.skin.blended(loose, 0.6f * t * math::smoothStep(0, 0.3f, place))});
+      knots.push_back(
+          {point.position, width * shape, point.skin.blended(loose, 0.6f * t * math::smoothStep(0, 0.3f, place))});
     }
     mesh.loft(Loft::tube(knots, trunk.normal(root, side * 0.04f), 0.36f), 4, 1.25f, hairPaint(ManeSlot, random));
   }

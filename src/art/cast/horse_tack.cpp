@@ -23,7 +23,8 @@ void addStrap(SkinBuilder& mesh, const Loft& on, Vec2 from, Vec2 to, float width
 void addPad(SkinBuilder& mesh, const Loft& trunk, Vec2 span, float drop, float edgeLift, float lift, Patch patch) {
   const auto pointAt = [&](Vec2 place) {
     const Vec2 square = place * 2.0f - 1.0f;
-    const Vec2 rounded = square * glm::sqrt(1.0f - Vec2(0.1f, 0.3f) * glm::pow(glm::abs(Vec2(square.y, square.x)), Vec2(4)));
+    const Vec2 rounded =
+        square * glm::sqrt(1.0f - Vec2(0.1f, 0.3f) * glm::pow(glm::abs(Vec2(square.y, square.x)), Vec2(4)));
     const bool onEdge = std::max(std::abs(square.x), std::abs(square.y)) > 0.99f;
     return trunk.at(math::lerp(span.x, span.y, rounded.y * 0.5f + 0.5f), rounded.x * drop, onEdge ? edgeLift : lift);
   };
@@ -38,8 +39,8 @@ void addStirrup(SkinBuilder& mesh, const Loft& trunk) {
                        math::right, 0.3f),
             4, 1.5f, strapPaint);
   std::vector<Knot> iron;
-  for (const Vec3& point : {eye, eye + across - 0.05f * math::up, tread + across, tread - across,
-                           eye - across - 0.05f * math::up, eye}) {
+  for (const Vec3& point :
+       {eye, eye + across - 0.05f * math::up, tread + across, tread - across, eye - across - 0.05f * math::up, eye}) {
     iron.push_back({point, 0.009f, bone::body});
   }
   mesh.loft(Loft::tube(iron, math::forward, 2), 4, 1, metalPaint);
@@ -86,8 +87,8 @@ void addReins(SkinBuilder& mesh, const Loft& head) {
     const auto knot = [&](float t, Vec3 slack) {
       return Knot{math::lerp(mouth, saddlery::rein, t) + slack, 0.01f, Skin(bone::head).blended(bone::body, t)};
     };
-    mesh.loft(Loft::tube({knot(0, {}), knot(0.35f, {0.07f, -0.07f, 0}), knot(0.72f, {0.1f, -0.06f, 0}), knot(1, {})}), 3,
-              2, strapPaint);
+    mesh.loft(Loft::tube({knot(0, {}), knot(0.35f, {0.07f, -0.07f, 0}), knot(0.72f, {0.1f, -0.06f, 0}), knot(1, {})}),
+              3, 2, strapPaint);
   });
 }
 

@@ -13,7 +13,8 @@ float fur(const Spot& spot) { return noise(spot.position * Vec3(42, 34, 11)) - 0
 
 float earHollow(const Spot& spot) {
   if (spot.part != Part::Ear) return 0;
-  return smoothStep(0.17f, 0.1f, spot.fromTop) * smoothStep(0.6f, 1.2f, spot.along) * smoothStep(3.7f, 3.1f, spot.along);
+  return smoothStep(0.17f, 0.1f, spot.fromTop) * smoothStep(0.6f, 1.2f, spot.along) *
+         smoothStep(3.7f, 3.1f, spot.along);
 }
 
 float insideMouth(const Spot& spot) {
@@ -31,11 +32,13 @@ Color withNose(const Spot& spot, Color color, Color nose) {
 Color goat(const Spot& spot) {
   const Color cream = Color::hex(0xf6efe0), tan = Color::hex(0xb07a48);
   const Vec3 point = spot.position;
-  float brown = smoothStep(0, 0.02f, 0.19f - glm::length(Vec2(point.z + 0.14f, point.y - 0.72f)) + 0.16f * (noise(point * 9.0f) - 0.4f));
+  float brown = smoothStep(
+      0, 0.02f, 0.19f - glm::length(Vec2(point.z + 0.14f, point.y - 0.72f)) + 0.16f * (noise(point * 9.0f) - 0.4f));
   if (spot.onLeg()) brown = std::max(brown, smoothStep(0.26f, 0.16f, point.y));
   if (spot.part == Part::Ear) brown = 1;
   if (spot.part == Part::Head) {
-    brown = smoothStep(0.05f, 0.07f, spot.fromTop) * smoothStep(0.3f, 0.24f, spot.fromTop) * smoothStep(4.2f, 3.4f, spot.along);
+    brown = smoothStep(0.05f, 0.07f, spot.fromTop) * smoothStep(0.3f, 0.24f, spot.fromTop) *
+            smoothStep(4.2f, 3.4f, spot.along);
   }
   const Color color = lerp(lerp(cream, tan, brown).shaded(0.97f + 0.09f * fur(spot)), innerEar, earHollow(spot));
   return withNose(spot, color, Color::hex(0xc98a84));
@@ -54,7 +57,8 @@ Color wolf(const Spot& spot) {
   float darkness = smoothStep(0.2f, 0.11f, spot.fromTop + 0.12f * ragged);
   if (spot.onLeg()) paleness = smoothStep(0.42f, 0.15f, spot.position.y + 0.1f * ragged), darkness = 0;
   if (spot.part == Part::Head) {
-    paleness = smoothStep(0, 0.04f, spot.fromTop + 0.03f * ragged - lerp(0.23f, 0.1f, smoothStep(2.6f, 4.4f, spot.along)));
+    paleness =
+        smoothStep(0, 0.04f, spot.fromTop + 0.03f * ragged - lerp(0.23f, 0.1f, smoothStep(2.6f, 4.4f, spot.along)));
     darkness = smoothStep(0.09f, 0.02f, spot.fromTop);
   }
   if (spot.part == Part::Jaw) paleness = 1;

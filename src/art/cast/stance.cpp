@@ -19,7 +19,8 @@ void placeLeg(const Anatomy& anatomy, const Stance::Step& step, int foot, Postur
 
   const Quat sole = math::euler(step.pitch, 0, 0);
   const Vec3 planted = step.toe + sole * (restOf(posture, chain.end) - anatomy.toe(foot));
-  const Vec3 target = math::lerp(planted, socket.position + socket.rotation * (restReach + step.tuck * size), step.carried);
+  const Vec3 target =
+      math::lerp(planted, socket.position + socket.rotation * (restReach + step.tuck * size), step.carried);
 
   // The shoulder or thigh swings part of the way with the foot, and a thigh also comes forward as the leg folds.
   const Vec3 reach = glm::conjugate(socket.rotation) * (target - socket.position);

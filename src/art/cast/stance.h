@@ -28,8 +28,8 @@ struct Stance {
   float jaw = 0;
   float breath = 0;  ///< -1..1.
   float eyesShut = 0;
-  Vec2 earsBack;  ///< Left and right.
-  Vec2 mane;      ///< How far it flies up, in 0..1, low and high on the neck.
+  Vec2 earsBack;                           ///< Left and right.
+  Vec2 mane;                               ///< How far it flies up, in 0..1, low and high on the neck.
   std::array<Vec2, bone::tailCount> tail;  ///< Lift and swing of each joint.
   std::array<Step, 4> feet;
 

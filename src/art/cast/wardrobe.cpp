@@ -39,8 +39,12 @@ Color hairColor(const Hair& hair, Vec2 uv) {
 using Weave = float (*)(Vec2 place);
 
 Vec2 inTile(Vec2 place) { return glm::abs(glm::fract(place) - 0.5f); }
-float quilted(Vec2 place) { return 0.22f * smoothStep(0.09f, 0.02f, std::abs(inTile(place).x + inTile(place).y - 0.5f)); }
-float dotted(Vec2 place) { return smoothStep(0.25f, 0.2f, glm::length(inTile(place + Vec2(0, 0.5f * std::floor(place.x))))); }
+float quilted(Vec2 place) {
+  return 0.22f * smoothStep(0.09f, 0.02f, std::abs(inTile(place).x + inTile(place).y - 0.5f));
+}
+float dotted(Vec2 place) {
+  return smoothStep(0.25f, 0.2f, glm::length(inTile(place + Vec2(0, 0.5f * std::floor(place.x)))));
+}
 float plaid(Vec2 place) { return 0.35f * (float(inTile(place).x < 0.16f) + float(inTile(place).y < 0.16f)); }
 float zigzag(Vec2 place) { return smoothStep(0.2f, 0.14f, inTile({place.x + inTile(place).y, 0}).x); }
 float chequered(Vec2 place) { return float((int(place.x + 20) + int(place.y + 20)) % 2); }
@@ -98,7 +102,9 @@ render::TexturePtr surface(int width, int height, Picture picture) {
 render::TexturePtr swatch(Picture picture) {
   return render::paintTexture(96, 96, [picture](Vec2 uv) {
     const float radius = glm::distance(uv, Vec2(0.5f));
-    return picture(uv).shaded(1.04f - 0.2f * smoothStep(0.3f, 0.5f, radius)).withAlpha(smoothStep(0.5f, 0.485f, radius));
+    return picture(uv)
+        .shaded(1.04f - 0.2f * smoothStep(0.3f, 0.5f, radius))
+        .withAlpha(smoothStep(0.5f, 0.485f, radius));
   });
 }
 
@@ -114,14 +120,16 @@ Wardrobe::Wardrobe() {
   for (const Hair& hair : hairs()) {
     const Picture strands = [hair](Vec2 uv) { return hairColor(hair, uv); };
     const Picture wavy = [hair](Vec2 uv) { return hairColor(hair, {0.5f * uv.x + 0.04f * std::sin(7 * uv.y), uv.y}); };
-    for (auto* list : {&manes, &tails}) list->push_back({hair.name, surface(128, 256, strands), swatch(wavy), hair.shades[1]});
+    for (auto* list : {&manes, &tails})
+      list->push_back({hair.name, surface(128, 256, strands), swatch(wavy), hair.shades[1]});
   }
   for (const Saddle& style : saddleStyles) {
     const Picture cloth = [&style](Vec2 uv) {
       const bool onRim = glm::distance(uv, Vec2(0.5f)) > 0.41f;
       return onRim ? style.leather : lerp(style.cloth, style.trim, style.weave((uv - 0.5f) * 4.0f));
     };
-    saddles.push_back({style.name, surface(256, 256, [&style](Vec2 uv) { return saddleColor(style, uv); }), swatch(cloth), style.cloth});
+    saddles.push_back({style.name, surface(256, 256, [&style](Vec2 uv) { return saddleColor(style, uv); }),
+                       swatch(cloth), style.cloth});
   }
   coat = render::share({.name = "Coat", .texture = coats[0].texture, .gloss = 0.22f});
   mane = render::share({.name = "Mane", .texture = manes[0].texture, .gloss = 0.15f});

@@ -33,7 +33,8 @@ bool begin(Studio& studio, const std::string& picture) {
 animation::Animator& addAnimal(Species species, float yaw) {
   scene::Object& object = scene::create("animal");
   object.setRotation(math::euler(0, yaw, 0));
-  auto& animator = species == Species::Stallion ? art::dressPlayerHorse(object, species) : art::dressAnimal(object, species);
+  auto& animator =
+      species == Species::Stallion ? art::dressPlayerHorse(object, species) : art::dressAnimal(object, species);
   object.get<render::SkinnedMeshRenderer>()->details.clear();
   return animator;
 }
@@ -107,7 +108,8 @@ void outfits(Studio& studio) {
   if (!begin(studio, "outfits")) return;
   for (int i = 0; i < 9; ++i) {
     scene::Object& horse = scene::create("horse");
-    horse.setPose({{3.3f * float(i % 3 - 1) + 1.1f * float(i / 3 - 1), 0, 4.2f * float(i / 3)}, math::euler(0, 105, 0)});
+    horse.setPose(
+        {{3.3f * float(i % 3 - 1) + 1.1f * float(i / 3 - 1), 0, 4.2f * float(i / 3)}, math::euler(0, 105, 0)});
     art::dressHorse(horse, Species::Stallion, {i, i % 8, i % 8, i % 8}, i < 8 ? art::Tack::Saddle : art::Tack::None);
     horse.get<render::SkinnedMeshRenderer>()->details.clear();
   }
