@@ -11,7 +11,7 @@ namespace {
 constexpr const char* allowedWord = "allowed";
 constexpr const char* declinedWord = "declined";
 constexpr const char* question =
-    "Short ads earn you rewards, but you can play without.\n"
+    "Ads earn you rewards; you can play without.\n"
     "Nothing about you leaves this device.";
 
 }  // namespace
