@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,18 +67,8 @@ void DesktopHost::share(const Share& message) {
 
 void DesktopHost::setKeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
-bool DesktopHost::isOnline() {
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return false;
-  bool online = false;
-  for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
-    const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
-    const bool connected = (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
-    online |= connected && (family == AF_INET || family == AF_INET6);
-  }
-  freeifaddrs(interfaces);
-  return online;
-}
+// Only the adverts ask, and their local provider needs no network.
+bool DesktopHost::isOnline() { return true; }
 
 bool DesktopHost::startGyroscope() {
   if (!SDL_WasInit(SDL_INIT_SENSOR) && SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
