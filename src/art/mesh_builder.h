@@ -43,6 +43,8 @@ class MeshBuilder {
 
   Scope at(Vec3 position, Vec3 euler = {}, Vec3 scale = Vec3(1));
   Scope at(const Pose& pose);
+  /// Where a point of the current space ends up.
+  Vec3 toMesh(Vec3 point) const { return Vec3(space * Vec4(point, 1)); }
   /// Draws something as it is, and again with x turned round.
   MeshBuilder& mirrored(const std::function<void()>& draw);
 

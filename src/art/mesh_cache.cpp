@@ -9,6 +9,7 @@ namespace {
 
 struct MeshCache : scene::Service {
   std::unordered_map<std::string, render::MeshPtr> meshes;
+  std::unordered_map<std::string, render::MaterialPtr> materials;
 };
 
 }  // namespace
@@ -21,6 +22,12 @@ render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe) {
     mesh = builder.build();
   }
   return mesh;
+}
+
+render::MaterialPtr cachedMaterial(const std::string& name, const render::Material& material) {
+  render::MaterialPtr& shared = scene::service<MeshCache>().materials[name];
+  if (!shared) shared = render::share(material);
+  return shared;
 }
 
 render::MeshRenderer& addMesh(scene::Object& object, std::string name, MeshRecipe recipe,

@@ -14,6 +14,9 @@ using MeshRecipe = std::function<void(MeshBuilder&)>;
 /// The application's mesh of that name. The recipe runs at the first call only.
 render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe);
 
+/// The application's material of that name, which is `material` as it was at the first call.
+render::MaterialPtr cachedMaterial(const std::string& name, const render::Material& material);
+
 /// Shows `cachedMesh(name, recipe)` on an object, in its vertex colours unless a material is given. The mesh is made
 /// when it is first drawn, so the recipe must own what it captures.
 render::MeshRenderer& addMesh(scene::Object& object, std::string name, MeshRecipe recipe,

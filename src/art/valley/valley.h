@@ -19,6 +19,7 @@ class Mesh;
 
 namespace brindlemoor::art {
 
+class Scenery;
 struct Landscape;
 
 /// A named spot that levels refer to.
@@ -79,14 +80,15 @@ class Valley : public scene::Service {
   void buildScenery(scene::Object& parent);
 
  private:
-  struct Solids;
+  struct Colliders;
 
-  const Solids& solids();
+  const Colliders& colliders();
 
   std::shared_ptr<const Landscape> landscape;
+  std::unique_ptr<Scenery> scenery;
   std::vector<Place> named;
   render::TexturePtr picture;
-  std::unique_ptr<Solids> madeSolids;
+  std::unique_ptr<Colliders> madeColliders;
   std::shared_ptr<const navigation::Mesh> madeNavigation;
 };
 

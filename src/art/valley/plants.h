@@ -1,0 +1,28 @@
+#pragma once
+
+#include "art/mesh_builder.h"
+#include "art/valley/lod.h"
+#include "platform/render/scatter.h"
+
+namespace brindlemoor::art {
+
+/// Trees stand 7 to 11 m high, with room to ride beneath them.
+enum class Tree { Oak, Birch, Pine, Maple, Cherry, Apple };
+inline constexpr int treeKinds = 6;
+
+/// What grows or lies on the ground.
+enum class Cover { Bush, Rock, Tuft, Daisies, Wildflowers, Fern, Toadstools, Pebbles, Reeds, Wheat };
+
+/// The radius of a trunk at the height of a horse, for a tree of scale 1.
+inline constexpr float trunkRadius = 0.4f;
+
+void drawTree(MeshBuilder& mesh, Tree kind, Lod lod = Lod::Near);
+void drawCover(MeshBuilder& mesh, Cover kind, Lod lod = Lod::Near);
+
+/// Shows one tree on an object, which may then be moved or shaken.
+void addTree(scene::Object& object, Tree kind);
+/// Shows many of a kind that never move, simpler with distance. Nothing collides with them.
+void scatter(scene::Object& object, Tree kind, render::ScatterRenderer::LayoutPtr copies);
+void scatter(scene::Object& object, Cover kind, render::ScatterRenderer::LayoutPtr copies);
+
+}  // namespace brindlemoor::art

@@ -1,0 +1,51 @@
+#include "art/valley/scenery.h"
+
+namespace brindlemoor::art {
+namespace {
+
+bool isIn(const Landscape& land, Ground kind, Vec2 point) {
+  return std::ranges::any_of(land.plan.patches,
+                             [&](const Plan::Patch& patch) { return patch.kind == kind && patch.distance(point) < 0; });
+}
+
+bool isOpenGrass(const Landscape& land, Vec3 foot) {
+  return foot.y > waterSurface + 0.45f && foot.y < 9 && land.toDirt.at(onMap(foot)) > 0.15f &&
+         land.toBuilt.at(onMap(foot)) > 0.1f;
+}
+
+float spacingOf(Cover kind) { return kind == Cover::Wheat ? 1.3f : kind == Cover::Tuft ? 1.25f : 2.2f; }
+
+/// The chance that one grows at a point.
+float thriving(const Landscape& land, Cover kind, Vec3 foot) {
+  const Vec2 point = onMap(foot);
+  if (kind == Cover::Wheat) return land.toBuilt.at(point) < -0.3f && isIn(land, Ground::Wheat, point) ? 1 : 0;
+  if (kind == Cover::Pebbles) return land.toDirt.at(point) < -0.3f && land.toBuilt.at(point) > 0 ? 0.55f : 0;
+  if (kind == Cover::Reeds) {
+    const bool atShore = std::abs(foot.y - waterSurface) < 0.25f;
+    return atShore && land.toDirt.at(point) > 3 && land.toBuilt.at(point) > 1 ? 0.35f + noise(point, 11) : 0;
+  }
+  if (!isOpenGrass(land, foot)) return 0;
+  const float verge = std::min(land.toDirt.at(point), land.toBuilt.at(point)) < 1.3f ? 1 : 0;
+  if (kind == Cover::Tuft) return 0.42f + 0.3f * noise(point, 5) + 0.5f * verge;
+  if (kind == Cover::Fern) return 0.16f * land.woodedness(point);
+  if (kind == Cover::Toadstools) return 0.035f * land.woodedness(point);
+  const float drifts = noise(point + (kind == Cover::Daisies ? 0.0f : 500.0f), 12);
+  return isIn(land, Ground::Flowers, point) ? 0.6f : 0.025f + std::max(0.0f, drifts - 0.4f) + 0.16f * verge;
+}
+
+}  // namespace
+
+std::vector<render::Placement> sowCover(const Landscape& land, Cover kind) {
+  if (kind == Cover::Bush) return land.bushes;
+  if (kind == Cover::Rock) return land.rocks;
+  std::vector<render::Placement> copies;
+  math::Random random(std::uint64_t(kind) + 100);
+  forScatteredPoints(spacingOf(kind), random, [&](Vec2 point) {
+    const Vec3 foot = land.onLand(point);
+    if (random.value() >= thriving(land, kind, foot)) return;
+    copies.push_back(plantedAt(foot, random.range(0.8f, 1.25f), random));
+  });
+  return copies;
+}
+
+}  // namespace brindlemoor::art

@@ -1,0 +1,133 @@
+#include <fmt/format.h>
+
+#include "art/mesh_cache.h"
+#include "art/valley/plants.h"
+
+namespace brindlemoor::art {
+namespace {
+
+enum class Range { Near, Middle, Far };
+constexpr float middleFrom = 30, farFrom = 80;
+
+struct Look {
+  Color leaves;
+  Color bark;
+  float crownHeight;  ///< Of its centre.
+  Vec3 crownRadii;
+  float girth;
+};
+
+constexpr Look looks[treeKinds] = {
+    {palette::leaf, palette::bark, 6.3f, {3.1f, 2.6f, 3.1f}, 0.42f},
+    {palette::lightLeaf, Color::hex(0xeee9dc), 6.6f, {1.9f, 3.0f, 1.9f}, 0.24f},
+    {palette::darkLeaf, Color::hex(0x6b4732), 6.5f, {2.9f, 4.2f, 2.9f}, 0.34f},
+    {palette::autumnLeaf, palette::bark, 5.9f, {2.7f, 2.5f, 2.7f}, 0.34f},
+    {palette::blossom, Color::hex(0x6e4a3e), 5.2f, {2.7f, 1.9f, 2.7f}, 0.3f},
+    {Color::hex(0x66b440), palette::bark, 4.7f, {2.3f, 1.8f, 2.3f}, 0.3f},
+};
+
+/// Cool and dark beneath, warm and light on top.
+void sunlit(MeshBuilder& mesh, const Look& look, const std::function<void()>& draw) {
+  const float floor = mesh.toMesh(math::up * (look.crownHeight - look.crownRadii.y)).y;
+  const float top = mesh.toMesh(math::up * (look.crownHeight + look.crownRadii.y)).y;
+  mesh.retouched(draw, [&](MeshBuilder::Vertex& vertex) {
+    const float height = math::inverseLerp(floor, top, vertex.position.y);
+    vertex.color = vertex.color * math::lerp(Color{0.82f, 0.86f, 0.94f}, Color{1.14f, 1.1f, 1}, height);
+  });
+}
+
+void trunk(MeshBuilder& mesh, const Look& look, Range range) {
+  const float girth = look.girth, top = look.crownHeight;
+  if (range == Range::Near) {
+    mesh.lathe({}, {{girth * 2, -0.4f}, {girth * 1.1f, 0.7f}, {girth * 0.65f, top}}, look.bark, 6);
+  } else {
+    mesh.lathe({}, {{girth * 1.6f, -0.6f}, {0, top * 1.5f}}, look.bark, range == Range::Middle ? 4 : 3);
+  }
+}
+
+void pineCrown(MeshBuilder& mesh, const Look& look, Range range) {
+  const float foot = look.crownHeight - look.crownRadii.y + 0.5f, height = 2 * look.crownRadii.y;
+  const int tiers = range == Range::Far ? 2 : 4, sides = range == Range::Near ? 8 : range == Range::Middle ? 6 : 5;
+  for (int tier = 0; tier < tiers; ++tier) {
+    const float share = float(tier) / float(tiers), radius = look.crownRadii.x * (1 - 0.8f * share);
+    const auto turned = mesh.at(math::up * (foot + height * share * 0.85f), {0, 25.0f * float(tier), 0});
+    mesh.lathe({}, {{radius, 0}, {0, height * (range == Range::Far ? 0.62f : 0.42f)}}, look.leaves, sides);
+    if (range == Range::Near || (range == Range::Middle && tier == 0)) {
+      mesh.lathe({}, {{0, 0.4f}, {radius, 0}}, look.leaves.shaded(0.85f), sides);
+    }
+  }
+}
+
+void leafyCrown(MeshBuilder& mesh, const Look& look, Range range) {
+  const Vec3 centre = math::up * look.crownHeight, radii = look.crownRadii;
+  if (range == Range::Far) {
+    mesh.blob(centre - math::up * 0.15f, radii * Vec3(1.3f, 1.12f, 1.3f), look.leaves, 0.1f);
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const float step = float(i);
+    const Vec3 bough = centre + (math::heading(20 + 125 * step) * 0.78f + math::up * (0.16f * step - 0.48f)) * radii;
+    mesh.blob(bough, radii * (0.68f - 0.04f * step), look.leaves.shaded(0.96f + 0.05f * step), 0.08f);
+    if (range == Range::Middle) continue;
+    const Vec3 fork = math::up * (look.crownHeight * 0.38f + 0.25f * step);
+    const auto reaching = mesh.at(Pose{fork, math::fromTo(math::up, bough - fork)});
+    mesh.lathe({}, {{look.girth * 0.6f, 0}, {0, glm::distance(fork, bough) * 1.25f}}, look.bark, 4);
+  }
+  const bool near = range == Range::Near;
+  mesh.blob(centre + math::up * 0.2f, radii * (near ? 0.95f : 1.05f), look.leaves, 0.08f, near ? 1 : 0);
+}
+
+void apples(MeshBuilder& mesh, const Look& look, Range range) {
+  for (int i = 0; i < (range == Range::Near ? 18 : 9); ++i) {
+    const float yaw = 137.5f * float(i), rise = float(i % 5) * 0.27f - 0.62f;
+    const float bulge = rise < 0 ? 1.12f + 0.2f * std::cos(math::radians((yaw - 25) * 3)) : 1.02f - rise * rise;
+    const Vec3 at = math::up * look.crownHeight + (math::heading(yaw) * bulge + math::up * rise) * look.crownRadii;
+    if (range == Range::Near) {
+      mesh.blob(at, Vec3(0.2f), palette::red, 0);
+    } else {
+      mesh.lathe(at, {{0, -0.25f}, {0.27f, 0}, {0, 0.25f}}, palette::red, 3);
+    }
+  }
+}
+
+void birchMarks(MeshBuilder& mesh, const Look& look) {
+  for (int i = 0; i < 5; ++i) {
+    const auto side = mesh.at(math::up * (1 + 0.55f * float(i)), {0, 120.0f * float(i), 0});
+    mesh.panel({0, 0, look.girth * (0.97f - 0.035f * float(i))}, {0.2f, 0.09f}, palette::iron);
+  }
+}
+
+void draw(MeshBuilder& mesh, Tree kind, Range range) {
+  const Look& look = looks[int(kind)];
+  const float grain = std::exchange(mesh.grain, 0.035f);
+  trunk(mesh, look, range);
+  sunlit(mesh, look, [&] { (kind == Tree::Pine ? pineCrown : leafyCrown)(mesh, look, range); });
+  if (kind == Tree::Apple && range != Range::Far) apples(mesh, look, range);
+  if (kind == Tree::Birch && range == Range::Near) birchMarks(mesh, look);
+  mesh.grain = grain;
+}
+
+template <class Renderer>
+void dress(Deferred<Renderer>& renderer, Tree kind) {
+  renderer.setMaterial(cachedMaterial("tree", {.sway = 0.012f}));
+  renderer.prepare = [kind](Renderer& self) {
+    const auto mesh = [kind](Range range) {
+      return cachedMesh(fmt::format("tree {} {}", int(kind), int(range)),
+                        [&](MeshBuilder& builder) { draw(builder, kind, range); });
+    };
+    self.mesh = mesh(Range::Near);
+    self.details = {{middleFrom, mesh(Range::Middle)}, {farFrom, mesh(Range::Far)}};
+  };
+}
+
+}  // namespace
+
+void drawTree(MeshBuilder& mesh, Tree kind, Lod lod) { draw(mesh, kind, lod == Lod::Near ? Range::Near : Range::Far); }
+
+void addTree(scene::Object& object, Tree kind) { dress(object.add<Deferred<render::MeshRenderer>>(), kind); }
+
+void scatter(scene::Object& object, Tree kind, render::ScatterRenderer::LayoutPtr copies) {
+  dress(object.add<Deferred<render::ScatterRenderer>>(nullptr, std::move(copies)), kind);
+}
+
+}  // namespace brindlemoor::art

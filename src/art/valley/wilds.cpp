@@ -1,0 +1,197 @@
+#include "art/mesh_cache.h"
+#include "art/valley/structures.h"
+#include "platform/scene/time.h"
+
+namespace brindlemoor::art {
+namespace {
+
+constexpr Color crag = Color::hex(0x9a9aa0), moss = Color::hex(0x6aa84c);
+
+/// The cave's cross-sections, from its mouth inwards.
+struct Vault {
+  float z, halfWidth, height;
+};
+constexpr Vault vaults[] = {{0, 4.8f, 7},      {-5, 4.7f, 7.2f},  {-10, 4.8f, 7},   {-16, 4.7f, 7.3f}, {-20, 6.5f, 8},
+                            {-24, 8.4f, 9.2f}, {-30, 8.4f, 9.2f}, {-34, 5.6f, 7.5f}, {-36, 0, 4}};
+constexpr float rockThickness = 6;
+
+/// Grass grows on whatever faces up.
+void mossy(MeshBuilder& mesh, const std::function<void()>& draw) {
+  mesh.retouched(draw, [](MeshBuilder::Vertex& vertex) {
+    if (vertex.normal.y > 0.8f) vertex.color = moss.shaded(vertex.color.r / crag.r);
+  });
+}
+
+/// From the foot of the wall at +x, over the top, to the foot of the other.
+std::vector<Vec3> archOf(MeshBuilder& mesh, Vault vault, float roughness) {
+  constexpr Vec2 shape[] = {{1, -0.1f}, {1.02f, 0.35f}, {0.85f, 0.72f}, {0.45f, 0.95f}, {0, 1},
+                            {-0.45f, 0.95f}, {-0.85f, 0.72f}, {-1.02f, 0.35f}, {-1, -0.1f}};
+  std::vector<Vec3> arch;
+  for (const Vec2& point : shape) {
+    const Vec2 swollen = point * Vec2(vault.halfWidth, vault.height) * (1 + mesh.random.range(0.0f, roughness));
+    arch.emplace_back(swollen, vault.z + (vault.halfWidth > 0 ? mesh.random.range(-0.7f, 0.7f) : 0));
+  }
+  return arch;
+}
+
+/// Joins two arches with faces that are seen from outside when `to` lies further in.
+void joinArches(MeshBuilder& mesh, const std::vector<Vec3>& from, const std::vector<Vec3>& to, Color color) {
+  for (std::size_t i = 1; i < from.size(); ++i) {
+    mesh.triangle(from[i - 1], to[i - 1], to[i], color).triangle(from[i - 1], to[i], from[i], color);
+  }
+}
+
+Color gloomAt(float z) { return math::lerp(crag.shaded(0.85f), Color::hex(0x565577), -z / 14); }
+
+void drawCaveFloor(MeshBuilder& mesh) {
+  for (std::size_t i = 1; i < std::size(vaults); ++i) {
+    const auto edge = [&](std::size_t vault, float side) {
+      const float z = vaults[vault].z;
+      const Color color = math::lerp(palette::dirt.shaded(0.85f), Color::hex(0x6b6178), -z / 14);
+      return MeshBuilder::Vertex{{side * (vaults[vault].halfWidth + 1.5f), 0.04f, z - (vault + 1 == std::size(vaults))}, math::up, color};
+    };
+    mesh.triangle(edge(i - 1, -1), edge(i - 1, 1), edge(i, 1)).triangle(edge(i - 1, -1), edge(i, 1), edge(i, -1));
+  }
+}
+
+void drawCave(MeshBuilder& mesh, Lod lod) {
+  mesh.grain = 0.07f;
+  std::vector<Vec3> inner, outer;
+  for (const Vault& vault : vaults) {
+    const bool isEnd = vault.halfWidth == 0;
+    const Vault shell{vault.z - (isEnd ? 6 : 2.5f), isEnd ? 0 : vault.halfWidth + rockThickness - 0.6f, vault.height + 4.5f};
+    const std::vector<Vec3> nextInner = archOf(mesh, vault, 0.14f), nextOuter = archOf(mesh, shell, 0.16f);
+    if (!inner.empty()) joinArches(mesh, nextInner, inner, gloomAt(vault.z));
+    mossy(mesh, [&] { joinArches(mesh, inner.empty() ? nextInner : outer, nextOuter, crag); });
+    inner = nextInner, outer = nextOuter;
+  }
+  mossy(mesh, [&] {
+    mesh.mirrored([&] {
+      mesh.blob({8.2f, 1.6f, -0.6f}, {3.2f, 4.2f, 2.9f}, crag, 0.12f).blob({5, 9.6f, -2.5f}, {3.4f, 2.4f, 3}, crag, 0.12f);
+      mesh.blob({5.5f, 11.5f, -15}, {5, 4, 6}, crag);
+    });
+    mesh.blob({1, 15.5f, -26}, {8, 5, 8}, crag);
+  });
+  drawCaveFloor(mesh);
+  if (lod == Lod::Far) return;
+  for (float z = -3; z > -33; z -= 1.7f) {
+    const Vec3 root{mesh.random.range(-3.0f, 3.0f), z < -22 ? 10.4f : 8.2f, z};
+    mesh.lathe(root, {{0, -mesh.random.range(1.8f, 2.8f)}, {0.6f, 0}}, gloomAt(z).shaded(1.2f), 4);
+  }
+}
+
+void drawCrystals(MeshBuilder& mesh) {
+  mesh.grain = 0.14f;
+  for (std::size_t i = 2; i + 1 < std::size(vaults); ++i) {
+    for (const float side : {-1.0f, 1.0f}) {
+      const Color color = (i % 2 == 0) == (side > 0) ? Color::hex(0x74dcec) : Color::hex(0xc99af5);
+      for (int shard = 0; shard < 3; ++shard) {
+        const Vec3 foot{side * vaults[i].halfWidth, 0, vaults[i].z + side + 0.3f * float(shard)};
+        const auto leaning = mesh.at(foot, {25.0f * float(shard - 1), 0, side * 14}, Vec3(mesh.random.range(0.7f, 1.4f)));
+        mesh.lathe({}, {{0.16f, -0.2f}, {0.26f, 1}, {0, 1.45f}}, color, 4);
+      }
+    }
+  }
+}
+
+void addCrystals(scene::Object& site) {
+  auto& crystals = addMesh(site, "cave crystals", drawCrystals, cachedMaterial("crystal", {.emission = 0.9f}));
+  crystals.castsShadow = false;
+  crystals.drawDistance = 45;
+}
+
+Solids caveSolids() {
+  Solids solids{solidBlock({0, 8, -18}, {17, 4, 36})};
+  for (const float side : {-1.0f, 1.0f}) {
+    solids.push_back(solidPost({side * 8.1f, 0, -0.8f}, 3, 6));
+    for (std::size_t i = 1; i < std::size(vaults); ++i) {
+      const Vec3 from{side * vaults[i - 1].halfWidth, 0, vaults[i - 1].z}, to{side * vaults[i].halfWidth, 0, vaults[i].z};
+      const Vec3 out = glm::normalize(glm::cross(to - from, math::up)) * side * rockThickness / 2.0f;
+      solids.push_back(solidWall(from + out, to + out, rockThickness, 9));
+      if (i > 4) solids.push_back(solidPost(to + out * 1.1f, rockThickness / 2, 9));
+    }
+  }
+  return solids;
+}
+
+constexpr float fallHeight = 13, fallFoot = -0.6f;
+
+void drawCliff(MeshBuilder& mesh, Lod) {
+  mesh.grain = 0.06f;
+  mossy(mesh, [&] {
+    mesh.block({0, -1, -9.2f}, {9, fallHeight + 0.8f, 18}, crag.shaded(0.8f));
+    mesh.mirrored([&] {
+      mesh.blob({6, 2.5f, -1.5f}, {4, 5.5f, 4}, crag).blob({5.6f, 9.5f, -3.2f}, {3.9f, 6, 4.2f}, crag);
+      mesh.blob({11, 3, -4}, {4.5f, 6, 4.5f}, crag).blob({6.5f, 10, -10}, {5, 6, 6}, crag);
+    });
+  });
+}
+
+render::TexturePtr paintStreaks() {
+  return render::paintTile(64, 64, [](Vec2 uv) {
+    const float lane = std::floor(uv.x * 9), wave = std::sin((uv.y + lane * lane * 0.37f) * 2 * math::pi);
+    return math::lerp(Color::hex(0x72c6ea), palette::snow, math::smoothStep(0.1f, 0.9f, wave));
+  });
+}
+
+/// A sheet of water whose streaks run down it, for frames that are drawn.
+class Cascade : public render::MeshRenderer {
+  void collect(render::Frame& frame) override {
+    if (!mesh) shape();
+    sharedMaterial()->textureOffset.y = -float(std::fmod(time::now() * 1.1, 1));
+    MeshRenderer::collect(frame);
+  }
+
+  void shape() {
+    render::Mesh sheet;
+    constexpr Vec3 course[] = {{2.4f, fallHeight, -12}, {2.4f, fallHeight, -0.3f}, {2.5f, fallHeight - 1.2f, 0.9f},
+                               {2.7f, fallHeight / 2, 2}, {3.1f, fallFoot - 1, 2.8f}};
+    float run = 0;
+    for (std::uint32_t i = 0; i < std::size(course); ++i) {
+      if (i > 0) run += glm::distance(course[i - 1], course[i]) / 6;
+      sheet.vertices.push_back({.position = course[i] * Vec3(-1, 1, 1), .uv = {0, run}});
+      sheet.vertices.push_back({.position = course[i], .uv = {1, run}});
+      if (i > 0) sheet.indices.insert(sheet.indices.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});
+    }
+    mesh = render::share(std::move(sheet));
+    setMaterial(cachedMaterial("cascade", {.texture = paintStreaks()}));
+  }
+};
+
+void drawWaterfall(MeshBuilder& mesh, Lod lod) {
+  drawCliff(mesh, lod);
+  if (lod == Lod::Far) return;
+  for (float x = -3.2f; x < 3.5f; x += 1.3f) {
+    mesh.blob({x, 0.3f, 3 + mesh.random.range(-0.4f, 0.5f)}, Vec3(1.1f, 0.8f, 1) * mesh.random.range(0.8f, 1.2f), palette::snow);
+  }
+}
+
+void addCascade(scene::Object& site) { site.add<Cascade>().castsShadow = false; }
+
+/// The trapper's tent, with his crates and a ring of stones for a fire.
+void drawCamp(MeshBuilder& mesh, Lod lod) {
+  mesh.gable({0, -0.2f, 0}, {4.6f, 3.1f, 4}, Color::hex(0xd9c79a));
+  mesh.triangle({0.9f, 0, 2.03f}, {0, 2.3f, 2.03f}, {-0.9f, 0, 2.03f}, palette::ink);
+  mesh.block({3, -0.2f, 0.8f}, {1.1f, 1.2f, 1.1f}, palette::wood);
+  if (lod == Lod::Far) return;
+  mesh.beam({0, 2.92f, -2.3f}, {0, 2.92f, 2.4f}, 0.12f, palette::darkWood);
+  mesh.block({3, 1, 0.8f}, {0.7f, 0.6f, 0.7f}, palette::lightWood);
+  const auto hearth = mesh.at({-3.6f, 0, 1.2f});
+  mesh.lathe({}, {{0.95f, -0.1f}, {0.75f, 0.22f}, {0.55f, 0.05f}}, palette::darkStone, 7);
+  mesh.cone({}, 0.4f, 0.75f, palette::orange, 5).cone({0.15f, 0, 0.2f}, 0.25f, 0.5f, palette::yellow, 4);
+  for (const float yaw : {0.0f, 120.0f, 240.0f}) {
+    mesh.beam(math::heading(yaw) * 0.9f, math::heading(yaw) * -0.12f + math::up * 1.8f, 0.07f, palette::darkWood);
+  }
+}
+
+}  // namespace
+
+std::vector<StructureKind> wildKinds() {
+  return {
+      {"cave", drawCave, caveSolids(), true, palette::darkStone, addCrystals},
+      {"waterfall", drawWaterfall, {solidBlock({0, 0, -6}, {28, fallHeight, 16})}, true, palette::darkStone, addCascade},
+      {"camp", drawCamp, {solidBlock({-0.4f, 0, 0}, {8, 2.4f, 4})}, false, palette::sand},
+  };
+}
+
+}  // namespace brindlemoor::art
