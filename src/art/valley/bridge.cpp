@@ -41,7 +41,8 @@ void drawSide(MeshBuilder& mesh, const Deck& deck, Lod lod) {
     }
     mesh.beam(topA + in / 2.0f, topB + in / 2.0f, {parapetThickness + 0.2f, 0.2f}, palette::cream.shaded(0.92f));
     if (std::max(std::abs(lowA.z), std::abs(lowB.z)) < archReach + 0.1f) {
-      mesh.beam(lowA + math::up * 0.2f, lowB + math::up * 0.2f, {0.2f, 0.55f}, palette::stone.shaded(i % 2 ? 1 : 0.86f));
+      mesh.beam(lowA + math::up * 0.2f, lowB + math::up * 0.2f, {0.2f, 0.55f},
+                palette::stone.shaded(i % 2 ? 1 : 0.86f));
     }
   }
   for (const float end : {-reach, reach}) {

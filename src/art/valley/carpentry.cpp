@@ -20,8 +20,8 @@ void drawCourses(MeshBuilder& mesh, Vec2 low, Vec2 high, float length, Color col
   for (float row = 0; row < rows; ++row) {
     const Vec2 foot = math::lerp(low, high, row / rows), head = math::lerp(low, high, (row + 1) / rows) + lap * 0.15f;
     const auto along = [&](float tile) { return (math::clamp01(tile / tiles) - 0.5f) * length; };
-    mesh.quad(Vec3(foot, along(0)), Vec3(foot + lap, along(0)), Vec3(foot + lap, along(tiles)), Vec3(foot, along(tiles)),
-              color.shaded(0.72f));
+    mesh.quad(Vec3(foot, along(0)), Vec3(foot + lap, along(0)), Vec3(foot + lap, along(tiles)),
+              Vec3(foot, along(tiles)), color.shaded(0.72f));
     for (float tile = -0.5f * std::fmod(row, 2.0f); tile < tiles; ++tile) {
       mesh.quad(Vec3(foot + lap, along(tile)), Vec3(head, along(tile)), Vec3(head, along(tile + 1)),
                 Vec3(foot + lap, along(tile + 1)), color.shaded(mesh.random.range(0.93f, 1.07f)));
@@ -119,8 +119,13 @@ void drawFlowerBox(MeshBuilder& mesh, Vec2 centre, float width) {
 
 void drawDoor(MeshBuilder& mesh, float x, Color color, Lod lod) {
   const auto arched = [&](float half, float height, float proud, Color paint) {
-    mesh.polygon({{x + half, 0, proud}, {x + half, height - 0.5f, proud}, {x + half * 0.55f, height, proud},
-                  {x - half * 0.55f, height, proud}, {x - half, height - 0.5f, proud}, {x - half, 0, proud}}, paint);
+    mesh.polygon({{x + half, 0, proud},
+                  {x + half, height - 0.5f, proud},
+                  {x + half * 0.55f, height, proud},
+                  {x - half * 0.55f, height, proud},
+                  {x - half, height - 0.5f, proud},
+                  {x - half, 0, proud}},
+                 paint);
   };
   arched(0.85f, 2.65f, 0.12f, palette::white);
   arched(0.68f, 2.5f, 0.15f, color);
@@ -141,7 +146,8 @@ void drawBracedDoor(MeshBuilder& mesh, Vec2 centre, Vec2 size, Color color, Lod 
 }
 
 void drawChimney(MeshBuilder& mesh, Vec3 base, float height) {
-  mesh.block(base, {1, height, 1}, palette::stone).box(base + math::up * height, {1.25f, 0.22f, 1.25f}, palette::darkStone);
+  mesh.block(base, {1, height, 1}, palette::stone)
+      .box(base + math::up * height, {1.25f, 0.22f, 1.25f}, palette::darkStone);
   mesh.block(base + math::up * height, {0.45f, 0.55f, 0.45f}, palette::tile);
 }
 

@@ -19,7 +19,8 @@ std::vector<Vec3> crossings(Vec3 from, Vec3 to, const Field& field) {
   for (int step = 1; step <= steps; ++step) {
     const Vec3 here = step == steps ? to : math::lerp(from, to, float(step) / steps);
     const float value = field(here);
-    if ((value < 0) != (valueBefore < 0)) points.push_back(math::lerp(before, here, valueBefore / (valueBefore - value)));
+    if ((value < 0) != (valueBefore < 0))
+      points.push_back(math::lerp(before, here, valueBefore / (valueBefore - value)));
     before = here, valueBefore = value;
   }
   return points;

@@ -6,7 +6,8 @@ namespace {
 
 void drawWell(MeshBuilder& mesh, Lod lod) {
   mesh.grain = 0.07f;
-  mesh.lathe({}, {{1.15f, -0.4f}, {1.15f, 0.95f}, {0.85f, 0.95f}, {0.85f, 0.5f}}, palette::stone, lod == Lod::Near ? 10 : 6);
+  mesh.lathe({}, {{1.15f, -0.4f}, {1.15f, 0.95f}, {0.85f, 0.95f}, {0.85f, 0.5f}}, palette::stone,
+             lod == Lod::Near ? 10 : 6);
   mesh.grain = 0;
   drawRoof(mesh, {{0.9f, 2.5f}, {0, 3.2f}}, 1.2f, {palette::tile, palette::darkWood, 0.1f, 0.4f}, Lod::Far);
   mesh.mirrored([&] { mesh.block({0.98f, 0.9f, 0}, {0.16f, 1.6f, 0.18f}, palette::darkWood); });
@@ -73,7 +74,8 @@ void drawSignpost(MeshBuilder& mesh, Lod lod) {
   const Color paints[] = {palette::cream, palette::hay, palette::tile};
   for (int i = 0; i < 3; ++i) {
     const auto pointing = mesh.at({0, 2.4f - 0.42f * float(i), 0}, {0, 100.0f * float(i), 0});
-    mesh.prism({0, 0, 0.1f}, {{-0.3f, -0.15f}, {-0.3f, 0.15f}, {0.85f, 0.15f}, {1.1f, 0}, {0.85f, -0.15f}}, 0.06f, paints[i]);
+    mesh.prism({0, 0, 0.1f}, {{-0.3f, -0.15f}, {-0.3f, 0.15f}, {0.85f, 0.15f}, {1.1f, 0}, {0.85f, -0.15f}}, 0.06f,
+               paints[i]);
   }
 }
 

@@ -95,7 +95,11 @@ void drawStation(MeshBuilder& mesh, Lod lod) {
 
 std::vector<StructureKind> houseKinds() {
   return {
-      {"farmhouse", drawFarmhouse, {solidBlock({}, {12.2f, 8, 8.2f}), solidBlock({0, 0, 3.2f}, {4.4f, 7, 4.2f})}, true, palette::tile},
+      {"farmhouse",
+       drawFarmhouse,
+       {solidBlock({}, {12.2f, 8, 8.2f}), solidBlock({0, 0, 3.2f}, {4.4f, 7, 4.2f})},
+       true,
+       palette::tile},
       {"cottage", drawCottage, {solidBlock({}, {12.2f, 7, 8.2f})}, true, palette::thatch},
       {"station", drawStation, {solidBlock({}, {6.6f, 5, 4.8f})}, true, palette::green},
   };

@@ -120,8 +120,8 @@ void Landscape::fenceOffHills() {
     Vec2 out{along.y, -along.x};
     if (distanceToArea((from + to) / 2.0f + out, plan.boundary) < 0) out = -out;
     out *= boundaryThickness / 2;
-    obstacles.push_back(solidWall(lifted(from + out - along, -2), lifted(to + out + along, -2), boundaryThickness,
-                                  boundaryHeight));
+    obstacles.push_back(
+        solidWall(lifted(from + out - along, -2), lifted(to + out + along, -2), boundaryThickness, boundaryHeight));
   }
 }
 
@@ -162,7 +162,8 @@ void Landscape::sowWoods(math::Random& random) {
     const float into = distanceIntoHills(plan, point);
     if (into < 1 || into > 26 || toBuilt.at(point) < 3 || onLand(point).y < 0) return;
     if (noise(point, 34) + woodedness(point * 0.85f) * 0.6f < into / 40 - 0.05f) return;
-    const Tree kind = noise(point, 70) > -0.25f ? Tree::Pine : random.pick(std::array{Tree::Oak, Tree::Oak, Tree::Maple});
+    const Tree kind =
+        noise(point, 70) > -0.25f ? Tree::Pine : random.pick(std::array{Tree::Oak, Tree::Oak, Tree::Maple});
     plantTree(kind, point, random.range(0.9f, 1.4f), random);
   });
 }
@@ -173,7 +174,8 @@ void Landscape::strewRocksAndBushes(math::Random& random) {
     const Vec3 foot = onLand(point);
     if (into > 0.5f && into < 4 && toBuilt.at(point) > 1) {
       // They show where the land ends.
-      if (random.value() < 0.65f) (random.value() < 0.75f ? bushes : rocks).push_back(plantedAt(foot, size * 1.4f, random));
+      if (random.value() < 0.65f)
+        (random.value() < 0.75f ? bushes : rocks).push_back(plantedAt(foot, size * 1.4f, random));
       return;
     }
     const bool onBank = foot.y < waterSurface + 0.75f;

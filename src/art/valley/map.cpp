@@ -52,7 +52,8 @@ Color landColor(const Landscape& land, const MapPainter& painter, Vec2 point) {
 }
 
 void paintDeck(MapPainter& painter, const Deck& deck) {
-  painter.rectangle(deck.pose, {deck.width, deck.profile.back().x - deck.profile.front().x}, palette::cream.shaded(0.85f));
+  painter.rectangle(deck.pose, {deck.width, deck.profile.back().x - deck.profile.front().x},
+                    palette::cream.shaded(0.85f));
 }
 
 }  // namespace

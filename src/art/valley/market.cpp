@@ -70,7 +70,8 @@ void drawMarket(MeshBuilder& mesh, Lod lod) {
 
 StructureKind marketKind() {
   Solids solids;
-  for (const float yaw : stallYaws) solids.push_back(solidBlock(math::heading(yaw) * stallRadius, {4.3f, 2.6f, 2.8f}, yaw));
+  for (const float yaw : stallYaws)
+    solids.push_back(solidBlock(math::heading(yaw) * stallRadius, {4.3f, 2.6f, 2.8f}, yaw));
   for (const float yaw : poleYaws) solids.push_back(solidPost(math::heading(yaw) * poleRadius, 0.16f, 3));
   return {"market", drawMarket, solids, false, palette::red};
 }

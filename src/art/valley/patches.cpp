@@ -17,11 +17,13 @@ void drape(MeshBuilder& mesh, const Landscape& land, Vec2 centre, Vec2 size, Col
 }
 
 /// Low ridges that run east over a patch.
-void ridges(MeshBuilder& mesh, const Landscape& land, const Plan::Patch& patch, float pitch, float height, Color color) {
+void ridges(MeshBuilder& mesh, const Landscape& land, const Plan::Patch& patch, float pitch, float height,
+            Color color) {
   const Vec2 corner = patch.at - patch.size / 2.0f;
   const float count = std::round(patch.size.y / pitch), width = patch.size.y / count;
   for (float row = 0.5f; row < count; ++row) {
-    const Outline line = divided({corner + Vec2(0.4f, row * width), corner + Vec2(patch.size.x - 0.4f, row * width)}, 5);
+    const Outline line =
+        divided({corner + Vec2(0.4f, row * width), corner + Vec2(patch.size.x - 0.4f, row * width)}, 5);
     const auto crest = [&](std::size_t i) {
       const float inset = i == 0 ? 0.3f : i + 1 == line.size() ? -0.3f : 0;
       return land.onLand(line[i] + Vec2(inset, 0)) + math::up * height;
@@ -61,7 +63,8 @@ void paving(MeshBuilder& mesh, const Landscape& land, const Plan::Patch& patch, 
     const auto corner = [&](int step, int edge) {
       const Vec2 out = onMap(math::heading(360.0f * float(step) / float(stones))) * patch.size / 2.0f;
       const float overlap = edge > ring ? 1.08f : 1;
-      return land.onLand(patch.at + out * (float(edge) * overlap / float(rings))) + math::up * (0.06f - 0.006f * float(ring));
+      return land.onLand(patch.at + out * (float(edge) * overlap / float(rings))) +
+             math::up * (0.06f - 0.006f * float(ring));
     };
     const Color color = ring % 5 == 0 && rings > 1 ? Color::hex(0xcf9c7c) : groundColor(patch.kind);
     for (int step = 0; step < stones; ++step) {
@@ -82,7 +85,8 @@ void drawCrop(MeshBuilder& mesh, const Landscape& land, const Plan::Patch& patch
   if (patch.kind == Ground::Cabbages) {
     forSquares(patch, 2.2f, [&](Vec2 point) {
       const bool pumpkin = int(point.y / 2.2f) % 2 != 0;
-      mesh.lathe(land.onLand(point), {{0.3f, 0}, {0.48f, 0.3f}, {0, 0.58f}}, pumpkin ? palette::orange : palette::lightLeaf, 5);
+      mesh.lathe(land.onLand(point), {{0.3f, 0}, {0.48f, 0.3f}, {0, 0.58f}},
+                 pumpkin ? palette::orange : palette::lightLeaf, 5);
     });
   }
 }

@@ -21,14 +21,16 @@ void drawTrack(MeshBuilder& mesh, float length, Lod lod) {
   });
   if (lod == Lod::Far) return;
   for (float z = 0.3f; z < length; z += 1) {
-    mesh.quad({-1.2f, 0.24f, z}, {-1.2f, 0.24f, z + 0.4f}, {1.2f, 0.24f, z + 0.4f}, {1.2f, 0.24f, z}, palette::darkWood);
+    mesh.quad({-1.2f, 0.24f, z}, {-1.2f, 0.24f, z + 0.4f}, {1.2f, 0.24f, z + 0.4f}, {1.2f, 0.24f, z},
+              palette::darkWood);
   }
 }
 
 /// A stone portal that faces +z, with a grassy bank behind it that runs into the hill.
 void drawTunnelMouth(MeshBuilder& mesh, Lod lod) {
   mesh.prism({0, 0, -11}, {{-11, -1}, {-5.5f, 6.5f}, {0, 8.6f}, {5.5f, 6.5f}, {11, -1}}, 21, palette::lushGrass);
-  mesh.prism({0, 0, -0.3f}, {{-9, -1}, {-9, 2.5f}, {-5.2f, 8.2f}, {5.2f, 8.2f}, {9, 2.5f}, {9, -1}}, 1.2f, palette::stone);
+  mesh.prism({0, 0, -0.3f}, {{-9, -1}, {-9, 2.5f}, {-5.2f, 8.2f}, {5.2f, 8.2f}, {9, 2.5f}, {9, -1}}, 1.2f,
+             palette::stone);
   mesh.box({0, 8.3f, -0.2f}, {11.4f, 0.6f, 1.8f}, palette::cream.shaded(0.88f));
   std::vector<Vec3> arch{{2.9f, 0, 0.36f}};
   for (float angle = 0; angle <= 180; angle += 22.5f) {
@@ -50,7 +52,8 @@ void drawPlatform(MeshBuilder& mesh, const Deck& deck, Lod lod) {
   mesh.grain = 0.035f;
   for (int i = 0; i < slabs; ++i) {
     const float slab = length / float(slabs);
-    mesh.block({0, 0, deck.profile.front().x + slab * (float(i) + 0.5f)}, {deck.width, top, slab}, groundColor(Ground::Cobbles));
+    mesh.block({0, 0, deck.profile.front().x + slab * (float(i) + 0.5f)}, {deck.width, top, slab},
+               groundColor(Ground::Cobbles));
   }
   mesh.grain = 0;
   mesh.block({deck.width / 2 - 0.5f, top, 0}, {0.5f, 0.02f, length}, palette::yellow);

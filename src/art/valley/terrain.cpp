@@ -45,7 +45,8 @@ float hillHeight(const Plan& plan, Vec2 point) {
 
 void straightenEdges(physics::Heightfield& land) {
   const int last = land.columns - 1;
-  for (const auto& [first, step] : {std::pair{0, 1}, {last * land.columns, 1}, {0, land.columns}, {last, land.columns}}) {
+  for (const auto& [first, step] :
+       {std::pair{0, 1}, {last * land.columns, 1}, {0, land.columns}, {last, land.columns}}) {
     for (int i = 0; i < last; ++i) {
       const int past = i % edgeStride;
       const float* from = &land.heights[first + (i - past) * step];

@@ -104,7 +104,8 @@ const std::shared_ptr<const navigation::Mesh>& Valley::navigationMesh() {
 
 void Valley::build(scene::Object& parent) {
   buildScenery(parent);
-  parent.addChild("Terrain").add<physics::TerrainCollider>(std::shared_ptr<const physics::Heightfield>(landscape, &landscape->terrain));
+  parent.addChild("Terrain").add<physics::TerrainCollider>(
+      std::shared_ptr<const physics::Heightfield>(landscape, &landscape->terrain));
   parent.addChild("Walls").setTag(wallTag).add<physics::SceneryCollider>(colliders().walls);
   parent.addChild("Obstacles").add<physics::SceneryCollider>(colliders().obstacles);
   parent.addChild("Navigation").add<navigation::Surface>(navigationMesh());

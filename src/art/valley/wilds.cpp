@@ -11,7 +11,7 @@ constexpr Color crag = Color::hex(0x9a9aa0), moss = Color::hex(0x6aa84c);
 struct Vault {
   float z, halfWidth, height;
 };
-constexpr Vault vaults[] = {{0, 4.8f, 7},      {-5, 4.7f, 7.2f},  {-10, 4.8f, 7},   {-16, 4.7f, 7.3f}, {-20, 6.5f, 8},
+constexpr Vault vaults[] = {{0, 4.8f, 7},      {-5, 4.7f, 7.2f},  {-10, 4.8f, 7},    {-16, 4.7f, 7.3f}, {-20, 6.5f, 8},
                             {-24, 8.4f, 9.2f}, {-30, 8.4f, 9.2f}, {-34, 5.6f, 7.5f}, {-36, 0, 4}};
 constexpr float rockThickness = 6;
 
@@ -24,7 +24,7 @@ void mossy(MeshBuilder& mesh, const std::function<void()>& draw) {
 
 /// From the foot of the wall at +x, over the top, to the foot of the other.
 std::vector<Vec3> archOf(MeshBuilder& mesh, Vault vault, float roughness) {
-  constexpr Vec2 shape[] = {{1, -0.1f}, {1.02f, 0.35f}, {0.85f, 0.72f}, {0.45f, 0.95f}, {0, 1},
+  constexpr Vec2 shape[] = {{1, -0.1f},      {1.02f, 0.35f},  {0.85f, 0.72f},  {0.45f, 0.95f}, {0, 1},
                             {-0.45f, 0.95f}, {-0.85f, 0.72f}, {-1.02f, 0.35f}, {-1, -0.1f}};
   std::vector<Vec3> arch;
   for (const Vec2& point : shape) {
@@ -48,7 +48,8 @@ void drawCaveFloor(MeshBuilder& mesh) {
     const auto edge = [&](std::size_t vault, float side) {
       const float z = vaults[vault].z;
       const Color color = math::lerp(palette::dirt.shaded(0.85f), Color::hex(0x6b6178), -z / 14);
-      return MeshBuilder::Vertex{{side * (vaults[vault].halfWidth + 1.5f), 0.04f, z - (vault + 1 == std::size(vaults))}, math::up, color};
+      return MeshBuilder::Vertex{
+          {side * (vaults[vault].halfWidth + 1.5f), 0.04f, z - (vault + 1 == std::size(vaults))}, math::up, color};
     };
     mesh.triangle(edge(i - 1, -1), edge(i - 1, 1), edge(i, 1)).triangle(edge(i - 1, -1), edge(i, 1), edge(i, -1));
   }
@@ -59,7 +60,8 @@ void drawCave(MeshBuilder& mesh, Lod lod) {
   std::vector<Vec3> inner, outer;
   for (const Vault& vault : vaults) {
     const bool isEnd = vault.halfWidth == 0;
-    const Vault shell{vault.z - (isEnd ? 6 : 2.5f), isEnd ? 0 : vault.halfWidth + rockThickness - 0.6f, vault.height + 4.5f};
+    const Vault shell{vault.z - (isEnd ? 6 : 2.5f), isEnd ? 0 : vault.halfWidth + rockThickness - 0.6f,
+                      vault.height + 4.5f};
     const std::vector<Vec3> nextInner = archOf(mesh, vault, 0.14f), nextOuter = archOf(mesh, shell, 0.16f);
     if (!inner.empty()) joinArches(mesh, nextInner, inner, gloomAt(vault.z));
     mossy(mesh, [&] { joinArches(mesh, inner.empty() ? nextInner : outer, nextOuter, crag); });
@@ -67,7 +69,8 @@ void drawCave(MeshBuilder& mesh, Lod lod) {
   }
   mossy(mesh, [&] {
     mesh.mirrored([&] {
-      mesh.blob({8.2f, 1.6f, -0.6f}, {3.2f, 4.2f, 2.9f}, crag, 0.12f).blob({5, 9.6f, -2.5f}, {3.4f, 2.4f, 3}, crag, 0.12f);
+      mesh.blob({8.2f, 1.6f, -0.6f}, {3.2f, 4.2f, 2.9f}, crag, 0.12f)
+          .blob({5, 9.6f, -2.5f}, {3.4f, 2.4f, 3}, crag, 0.12f);
       mesh.blob({5.5f, 11.5f, -15}, {5, 4, 6}, crag);
     });
     mesh.blob({1, 15.5f, -26}, {8, 5, 8}, crag);
@@ -87,7 +90,8 @@ void drawCrystals(MeshBuilder& mesh) {
       const Color color = (i % 2 == 0) == (side > 0) ? Color::hex(0x74dcec) : Color::hex(0xc99af5);
       for (int shard = 0; shard < 3; ++shard) {
         const Vec3 foot{side * vaults[i].halfWidth, 0, vaults[i].z + side + 0.3f * float(shard)};
-        const auto leaning = mesh.at(foot, {25.0f * float(shard - 1), 0, side * 14}, Vec3(mesh.random.range(0.7f, 1.4f)));
+        const auto leaning =
+            mesh.at(foot, {25.0f * float(shard - 1), 0, side * 14}, Vec3(mesh.random.range(0.7f, 1.4f)));
         mesh.lathe({}, {{0.16f, -0.2f}, {0.26f, 1}, {0, 1.45f}}, color, 4);
       }
     }
@@ -105,7 +109,8 @@ Solids caveSolids() {
   for (const float side : {-1.0f, 1.0f}) {
     solids.push_back(solidPost({side * 8.1f, 0, -0.8f}, 3, 6));
     for (std::size_t i = 1; i < std::size(vaults); ++i) {
-      const Vec3 from{side * vaults[i - 1].halfWidth, 0, vaults[i - 1].z}, to{side * vaults[i].halfWidth, 0, vaults[i].z};
+      const Vec3 from{side * vaults[i - 1].halfWidth, 0, vaults[i - 1].z},
+          to{side * vaults[i].halfWidth, 0, vaults[i].z};
       const Vec3 out = glm::normalize(glm::cross(to - from, math::up)) * side * rockThickness / 2.0f;
       solids.push_back(solidWall(from + out, to + out, rockThickness, 9));
       if (i > 4) solids.push_back(solidPost(to + out * 1.1f, rockThickness / 2, 9));
@@ -144,14 +149,18 @@ class Cascade : public render::MeshRenderer {
 
   void shape() {
     render::Mesh sheet;
-    constexpr Vec3 course[] = {{2.4f, fallHeight, -12}, {2.4f, fallHeight, -0.3f}, {2.5f, fallHeight - 1.2f, 0.9f},
-                               {2.7f, fallHeight / 2, 2}, {3.1f, fallFoot - 1, 2.8f}};
+    constexpr Vec3 course[] = {{2.4f, fallHeight, -12},
+                               {2.4f, fallHeight, -0.3f},
+                               {2.5f, fallHeight - 1.2f, 0.9f},
+                               {2.7f, fallHeight / 2, 2},
+                               {3.1f, fallFoot - 1, 2.8f}};
     float run = 0;
     for (std::uint32_t i = 0; i < std::size(course); ++i) {
       if (i > 0) run += glm::distance(course[i - 1], course[i]) / 6;
       sheet.vertices.push_back({.position = course[i] * Vec3(-1, 1, 1), .uv = {0, run}});
       sheet.vertices.push_back({.position = course[i], .uv = {1, run}});
-      if (i > 0) sheet.indices.insert(sheet.indices.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});
+      if (i > 0)
+        sheet.indices.insert(sheet.indices.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});
     }
     mesh = render::share(std::move(sheet));
     setMaterial(cachedMaterial("cascade", {.texture = paintStreaks()}));
@@ -162,7 +171,8 @@ void drawWaterfall(MeshBuilder& mesh, Lod lod) {
   drawCliff(mesh, lod);
   if (lod == Lod::Far) return;
   for (float x = -3.2f; x < 3.5f; x += 1.3f) {
-    mesh.blob({x, 0.3f, 3 + mesh.random.range(-0.4f, 0.5f)}, Vec3(1.1f, 0.8f, 1) * mesh.random.range(0.8f, 1.2f), palette::snow);
+    mesh.blob({x, 0.3f, 3 + mesh.random.range(-0.4f, 0.5f)}, Vec3(1.1f, 0.8f, 1) * mesh.random.range(0.8f, 1.2f),
+              palette::snow);
   }
 }
 
@@ -189,7 +199,12 @@ void drawCamp(MeshBuilder& mesh, Lod lod) {
 std::vector<StructureKind> wildKinds() {
   return {
       {"cave", drawCave, caveSolids(), true, palette::darkStone, addCrystals},
-      {"waterfall", drawWaterfall, {solidBlock({0, 0, -6}, {28, fallHeight, 16})}, true, palette::darkStone, addCascade},
+      {"waterfall",
+       drawWaterfall,
+       {solidBlock({0, 0, -6}, {28, fallHeight, 16})},
+       true,
+       palette::darkStone,
+       addCascade},
       {"camp", drawCamp, {solidBlock({-0.4f, 0, 0}, {8, 2.4f, 4})}, false, palette::sand},
   };
 }

@@ -19,7 +19,8 @@ void drawTower(MeshBuilder& mesh, Lod lod) {
   for (int side = 0; side < 4; ++side) {
     const float yaw = 90.0f * float(side);
     const auto wall = mesh.at(math::heading(yaw) * footRadius * 0.924f, {-lean, yaw, 0});
-    drawWindow(mesh, {0, side % 2 ? 3.2f : 8.6f}, {0.8f, 1.1f}, lod, side % 2 ? std::optional(palette::blue) : std::nullopt);
+    drawWindow(mesh, {0, side % 2 ? 3.2f : 8.6f}, {0.8f, 1.1f}, lod,
+               side % 2 ? std::optional(palette::blue) : std::nullopt);
     const auto porch = mesh.at({0, 0, 0.2f});
     if (side == 0) drawDoor(mesh, 0, palette::blue, lod);
   }
