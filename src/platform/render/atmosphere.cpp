@@ -51,7 +51,7 @@ void paintCloud(Bitmap& bitmap, int shape) {
         light = math::lerp(light, lit, math::smoothStep(-0.02f, 0.07f, inside));
         cover = std::max(cover, math::smoothStep(0, 0.035f, inside));
       }
-      const Color color = math::lerp(Color{0.89f, 0.92f, 0.97f}, colors::white, light);
+      const Color color = math::lerp(Color{0.88f, 0.93f, 0.98f}, colors::white, light);
       bitmap.at(x, y + shape * rows) =
           Pixel::from(color.withAlpha(cover * math::smoothStep(0.06f, 0.2f, point.y + fray)));
     }

@@ -93,7 +93,7 @@ void MeshRenderer::collectPosed(Frame& frame, const Bounds& box, const std::func
     Look look(surface);
     look.doubleSided |= mirrored;
     Batch& batch = frame.surfaces.find(*shown, shown->slot(slot), look, bones);
-    instance.tint = surface.color;
+    instance.tint = surface.color.shaded(slot < std::ssize(spotlight) ? spotlight[slot] : 1);
     batch.instances.push_back(instance);
     batch.receivesShadow |= frame.inShadowReach(center, radius);
   }

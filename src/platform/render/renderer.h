@@ -70,6 +70,9 @@ class MeshRenderer : public Renderer {
   std::vector<Detail> details;  ///< Nearest first.
   MeshPtr shadowMesh;           ///< A simpler shape to cast its shadow. With none, the last of `details`, or `mesh`.
 
+  /// For each slot, how many times brighter than its surroundings it is lit, as by a spotlight. 1 where not given.
+  std::vector<float> spotlight;
+
  protected:
   void collectPosed(Frame& frame, const Bounds& box, const std::function<std::span<const Mat4>()>& pose);
 };

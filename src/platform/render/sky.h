@@ -9,7 +9,7 @@ struct Sky {
   Color zenith = Color::hex(0x3d8fe6);
   Color horizon = Color::hex(0xcfeaf7);  ///< Also the colour of the haze.
   Color cloudLight = Color::hex(0xffffff);
-  Color cloudShade = Color::hex(0xc3d8f0);
+  Color cloudShade = Color::hex(0xdcebfa);
   float cloudCover = 0.4f;  ///< 0..1
   float stars = 0;          ///< 0..1: how bright they are.
 
