@@ -8,7 +8,7 @@
 namespace brindlemoor::camera_rig {
 namespace {
 
-constexpr float lowestPitch = -2, middlePitch = 14, highestPitch = 60;
+constexpr float lowestPitch = -2, middlePitch = 10, highestPitch = 60;
 constexpr float teleportDistance = 4;
 constexpr float gallopSpeed = 11;
 /// How closely it keeps up, per second. The slower height irons out jumps and bumps.

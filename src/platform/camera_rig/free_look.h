@@ -29,8 +29,8 @@ class FreeLook : public scene::Component {
   Axis yAxis{0.5f, "Mouse Y"};  ///< From 0, level with the target, to 1, high above it.
   Lens lens;
   float distance = 6;
-  float lookHeight = 1.75f;  ///< Of the point it looks at, above the target's origin.
-  float swingRate = 1.6f;    ///< How eagerly it gets behind a galloping target, per second. A race wants about 4.
+  float lookHeight = 1.8f;  ///< Of the point it looks at, above the target's origin.
+  float swingRate = 1.6f;   ///< How eagerly it gets behind a galloping target, per second. A race wants about 4.
 
  private:
   void onEnable() override { snap(); }
