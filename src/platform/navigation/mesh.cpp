@@ -43,4 +43,12 @@ Path findPath(Vec3 from, Vec3 to) {
   return path;
 }
 
+Path findPath(const std::shared_ptr<const Mesh>& mesh, Vec3 from, Vec3 to) {
+  auto& live = scene::service<LiveMeshes>().all;
+  const auto others = std::exchange(live, {mesh});
+  Path path = findPath(from, to);
+  live = others;
+  return path;
+}
+
 }  // namespace brindlemoor::navigation

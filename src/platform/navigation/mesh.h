@@ -63,5 +63,7 @@ struct Path {
 std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
 /// The way between the points of a live mesh that are nearest to the two given.
 Path findPath(Vec3 from, Vec3 to);
+/// The same on one mesh, live or not, for laying a scene out while it is built.
+Path findPath(const std::shared_ptr<const Mesh>& mesh, Vec3 from, Vec3 to);
 
 }  // namespace brindlemoor::navigation

@@ -1,0 +1,102 @@
+#include "art/props/props.h"
+
+#include "art/mesh_cache.h"
+#include "art/palette.h"
+#include "platform/scene/scene.h"
+
+namespace brindlemoor::art {
+namespace {
+
+Vec3 scattered(MeshBuilder& mesh, float radius) {
+  const Vec3 direction = math::heading(mesh.random.range(0.0f, 360.0f));
+  return direction * radius * std::sqrt(mesh.random.value());
+}
+
+void grass(MeshBuilder& mesh) {
+  for (int blade = 0; blade < 70; ++blade) {
+    const Vec3 foot = scattered(mesh, 0.75f), side = math::heading(float(blade) * 77) * 0.06f;
+    const Vec3 tip = foot * 1.35f + math::up * mesh.random.range(0.35f, 0.7f);
+    mesh.sheet({foot - side, tip, foot + side}, blade % 3 ? palette::lightLeaf : palette::leaf);
+    if (blade % 10 == 0) mesh.blob(tip, Vec3(0.07f), blade % 20 ? palette::pink : palette::white);
+  }
+}
+
+void apples(MeshBuilder& mesh) {
+  mesh.shading = Shading::Smooth;
+  for (int apple = 0; apple < 8; ++apple) {
+    const Vec3 place = math::heading(float(apple) * 137) * (0.2f + 0.07f * float(apple)) + math::up * 0.12f;
+    mesh.sphere(place, Vec3(0.13f), palette::red, 6).beam(place, place + math::up * 0.19f, 0.02f, palette::darkWood);
+  }
+}
+
+void hay(MeshBuilder& mesh) {
+  mesh.grain = 0.06f;
+  mesh.blob({0, 0.1f, 0}, {0.75f, 0.4f, 0.7f}, palette::hay, 0.2f, 1);
+  for (int straw = 0; straw < 24; ++straw) {
+    const Vec3 foot = scattered(mesh, 0.55f) + math::up * 0.2f;
+    mesh.beam(foot, foot * 1.7f + math::up * 0.15f, 0.02f, palette::thatch);
+  }
+}
+
+void fallenLog(MeshBuilder& mesh) {
+  mesh.grain = 0.05f;
+  mesh.rod({-3.7f, 0.36f, 0}, {3.7f, 0.33f, 0}, 0.4f, 0.34f, palette::bark, 9);
+  mesh.rod({-3.72f, 0.36f, 0}, {3.72f, 0.33f, 0}, 0.32f, 0.27f, palette::lightWood, 9);
+  mesh.rod({2.3f, 0.5f, 0}, {2.8f, 1.05f, 0.25f}, 0.12f, 0.07f, palette::bark);
+  mesh.blob({2.9f, 1.15f, 0.3f}, {0.35f, 0.25f, 0.3f}, palette::leaf);
+  mesh.blob({-1.6f, 0.66f, 0}, {0.6f, 0.13f, 0.28f}, palette::lushGrass);
+}
+
+constexpr Prop all[] = {
+    {"grass", grass},
+    {"apples", apples},
+    {"hay", hay},
+    {"log", fallenLog, {7.4f, 0.72f, 0.7f}},
+};
+
+void coin(MeshBuilder& mesh) {
+  const auto upright = mesh.at({}, {90, 0, 0});
+  mesh.lathe({}, {{0.3f, -0.03f}, {0.33f, -0.06f}, {0.42f, -0.05f}, {0.42f, 0.05f}, {0.33f, 0.06f}, {0.3f, 0.03f}},
+             palette::gold, 12);
+  mesh.cylinder({0, -0.03f, 0}, 0.31f, 0.06f, Color::hex(0xf0a21c), 12);
+  std::vector<Vec3> star{{}};
+  for (int corner = 0; corner <= 10; ++corner) {
+    star.push_back(math::heading(180 + float(corner) * 36) * (corner % 2 ? 0.1f : 0.24f));
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto face = mesh.at({0, side * 0.04f, 0}, {0, 0, side < 0 ? 180 : 0});
+    mesh.polygon(star, Color::hex(0xffee8c));
+  }
+}
+
+/// Turns only in frames that are drawn: a level has dozens of coins.
+class SpinningCoin : public render::MeshRenderer {
+ public:
+  void collect(render::Frame& frame) override {
+    if (!mesh) mesh = cachedMesh("coin", coin);
+    const Vec3 place = object().parent()->position();
+    const float phase = float(time::now()) * 2.6f + (place.x + place.z) * 0.3f;
+    object().setLocalPose({{0, 1.1f + 0.1f * std::sin(phase), 0}, math::euler(0, math::degrees(phase), 0)});
+    MeshRenderer::collect(frame);
+  }
+};
+
+}  // namespace
+
+std::span<const Prop> props() { return all; }
+
+void addProp(scene::Object& object, std::string_view name) {
+  const auto prop = std::ranges::find(all, name, &Prop::name);
+  if (prop == std::end(all)) throw std::invalid_argument(fmt::format("there is no prop named '{}'", name));
+  addMesh(object, fmt::format("prop {}", name), prop->model).drawDistance = 90;
+}
+
+void addCoin(scene::Object& object) {
+  static const scene::RunState<render::MaterialPtr> gold;
+  if (!*gold) *gold = render::share({.emission = 0.45f, .gloss = 0.6f});
+  auto& renderer = object.addChild("Model").add<SpinningCoin>();
+  renderer.setMaterial(*gold);
+  renderer.drawDistance = 60;
+}
+
+}  // namespace brindlemoor::art

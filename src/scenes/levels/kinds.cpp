@@ -1,0 +1,59 @@
+#include "scenes/levels/kinds.h"
+
+#include "scenes/tasks/basics.h"
+
+namespace brindlemoor::scenes {
+
+std::span<const Kind<TaskBuilder>> taskKinds() {
+  static constexpr Kind<TaskBuilder> kinds[] = {
+      // Any level.
+      {"checkpoint", tasks::checkpoint}, {"eat", tasks::eat},   {"drink", tasks::drink}, {"lesson", tasks::lesson},
+      {"switch", tasks::switchThings},   {"shot", tasks::shot}, {"outro", tasks::outro},
+      // With the family.
+
+      // On the farm.
+
+      // On foot.
+
+      // Races and fights.
+
+      // Offers.
+  };
+  return kinds;
+}
+
+std::span<const Kind<ThingBuilder>> thingKinds() {
+  static constexpr Kind<ThingBuilder> kinds[] = {
+      // Any level.
+      {"prop", things::prop},
+      {"animal", things::animal},
+      {"effect", things::effect},
+      {"shallows", things::shallows},
+      // With the family.
+
+      // On the farm.
+
+      // On foot.
+
+      // Races and fights.
+
+      // Offers.
+  };
+  return kinds;
+}
+
+std::span<const SectionKind> sectionKinds() {
+  static constexpr SectionKind kinds[] = {
+      // Race mode's grounds.
+
+      // The players.
+
+      // Fights and Free mode.
+
+      // Any level.
+      {"coins", sections::coins},
+  };
+  return kinds;
+}
+
+}  // namespace brindlemoor::scenes

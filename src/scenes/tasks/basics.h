@@ -1,0 +1,35 @@
+#pragma once
+
+#include "art/sound/sounds.h"
+#include "scenes/levels/kinds.h"
+
+// What any level can use. docs/levels.md describes their keys.
+
+namespace brindlemoor {
+class Camera_chkpoint;
+class EatObject;
+}  // namespace brindlemoor
+
+namespace brindlemoor::scenes {
+
+namespace tasks {
+TaskBuilder checkpoint, eat, drink, lesson, switchThings, shot, outro;
+}
+namespace things {
+ThingBuilder prop, animal, effect, shallows;
+}
+namespace sections {
+SectionBuilder coins;
+}
+
+/// What `tasks::checkpoint` and `tasks::eat` build, for kinds that add to them.
+Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry);
+EatObject& addMeal(LevelBuilder& level, const data::Node& entry, bool isDrink);
+/// A coin that can be picked up, as a child of `parent`.
+scene::Object& addPickUpCoin(scene::Object& parent, Vec3 position);
+
+art::Species speciesOf(const data::Node& name);
+/// The name of one of the game's sounds; no clip when it is missing.
+audio::Clip soundOf(const data::Node& name);
+
+}  // namespace brindlemoor::scenes
