@@ -70,6 +70,7 @@ void Scenery::addChunk(scene::Object& parent, Chunk chunk) const {
     self.details = {{farFrom, mesh("far", drawChunk, Lod::Far)}};
     self.shadowMesh = mesh("shadow", drawStanding, Lod::Far);
     self.castsShadow = self.shadowMesh->triangleCount() > 0;
+    self.still = true;
   };
 }
 

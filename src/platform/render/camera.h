@@ -25,7 +25,7 @@ class Camera : public scene::Component {
   float fieldOfView = 60;  ///< Degrees from bottom to top.
   float nearClip = 0.3f;
   float farClip = 1500;
-  float shadowDistance = 48;  ///< How far ahead shadows fall. A close-up has crisper ones with less.
+  float shadowDistance = 40;  ///< How far ahead fine shadows fall. A close-up has crisper ones with less.
 
  private:
   void onEnable() override;

@@ -11,6 +11,10 @@ namespace {
 constexpr float smallestAngularRadius = 0.0018f;
 constexpr float shadowDepthReach = 120;
 
+Mat4 towardsLight(Vec3 toSun) { return glm::mat4_cast(glm::conjugate(math::lookRotation(-toSun))); }
+
+bool castsStillShadow(const Renderer& renderer) { return renderer.still && renderer.castsShadow; }
+
 }  // namespace
 
 Frustum::Frustum(const Mat4& toClip) {
@@ -68,6 +72,10 @@ Batch& BatchList::find(const Mesh& mesh, Mesh::Slot range, const Look& look, std
   return added;
 }
 
+Batch& BatchList::whole(const Mesh& mesh, std::span<const Mat4> bones) {
+  return find(mesh, {0, std::uint32_t(mesh.indices.size())}, {}, bones);
+}
+
 std::vector<Batch*> BatchList::sorted() {
   std::vector<Batch*> order;
   for (Batch& batch : batches) {
@@ -82,6 +90,32 @@ std::vector<Batch*> BatchList::sorted() {
                                               : std::tuple(1, batch->look.queue, -distance);
   });
   return order;
+}
+
+StillShadows::StillShadows(Vec3 toSun, int texels) {
+  for (const Renderer* renderer : liveRenderers()) {
+    if (castsStillShadow(*renderer)) renderer->collectAllCasters(casters);
+  }
+  const Mat4 toLight = towardsLight(toSun);
+  Bounds covered{Vec3(-1), Vec3(1)};
+  for (const Batch* batch : casters.sorted()) {
+    for (const Instance& instance : batch->instances) {
+      const Mat4 matrix = glm::transpose(Mat4(instance.rows[0], instance.rows[1], instance.rows[2], Vec4(0, 0, 0, 1)));
+      covered.include(batch->mesh->bounds().transformed(toLight * matrix));
+    }
+  }
+  // The rim stays empty, since it goes on for ever.
+  const Vec3 half = covered.extents() * 1.01f + Vec3(0, 0, shadowDepthReach);
+  projection = glm::translate(glm::scale(Mat4(1), 1.0f / half), -covered.center()) * toLight;
+  texelSize = 2 * std::max(half.x, half.y) / texels;
+}
+
+std::size_t StillShadows::signature() {
+  std::size_t sum = 0;
+  for (const Renderer* renderer : liveRenderers()) {
+    if (castsStillShadow(*renderer)) sum += std::hash<const Renderer*>()(renderer);
+  }
+  return sum;
 }
 
 Frame::Frame(const Camera& camera, Vec3 toSun, int shadowTexels)
@@ -103,7 +137,7 @@ void Frame::aimShadows(float reach, int texels) {
   shadowTexelSize = 2 * shadowRadius / texels;
 
   // The map moves by whole texels, so that the edges of shadows stand still while the camera moves.
-  Mat4 toLight = glm::mat4_cast(glm::conjugate(math::lookRotation(-toSun)));
+  Mat4 toLight = towardsLight(toSun);
   const Vec3 middle = glm::round(Vec3(toLight * Vec4(shadowCenter, 1)) / shadowTexelSize) * shadowTexelSize;
   toLight[3] = Vec4(-middle, 1);
   shadowProjection = glm::scale(Mat4(1), 1.0f / Vec3(shadowRadius, shadowRadius, shadowDepthReach)) * toLight;
@@ -126,9 +160,7 @@ bool Frame::showsShadowOf(Vec3 center, float radius) const {
   return view.touches(center - toSun * halfLength, radius + halfLength);
 }
 
-Batch& Frame::casterBatch(const Mesh& mesh, std::span<const Mat4> bones) {
-  return casters.find(mesh, {0, std::uint32_t(mesh.indices.size())}, {}, bones);
-}
+
 
 Sprites& Frame::spritesOf(const Material& material) {
   Look look(material);

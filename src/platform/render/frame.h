@@ -57,7 +57,7 @@ struct Batch {
   Look look;
   std::span<const Mat4> bones;
   std::vector<Instance> instances;
-  bool receivesShadow = false;
+  bool nearShadows = false;  ///< Some of it lies within reach of the fine shadow map.
 };
 
 /// Unlit quads in the world, four corners each, in one draw call.
@@ -80,12 +80,25 @@ class BatchList {
  public:
   /// The reference stays good while more are added.
   Batch& find(const Mesh& mesh, Mesh::Slot range, const Look& look, std::span<const Mat4> bones = {});
+  /// The batch of all of a mesh's slots at once, for shadows.
+  Batch& whole(const Mesh& mesh, std::span<const Mat4> bones = {});
   /// Those that draw something: solid ones from near to far, then see-through ones by queue from far to near.
   std::vector<Batch*> sorted();
 
  private:
   std::deque<Batch> batches;
   std::unordered_multimap<const Mesh*, Batch*> byMesh;
+};
+
+/// The shadows of all that stands still, for a coarse map that is drawn once and serves beyond the fine one.
+struct StillShadows {
+  StillShadows(Vec3 toSun, int texels);
+  /// A number that changes whenever the set of live, still casters does.
+  static std::size_t signature();
+
+  BatchList casters;
+  Mat4 projection;
+  float texelSize;  ///< Metres.
 };
 
 /// What one camera sees of the scene at one moment, sorted into draw calls.
@@ -96,11 +109,11 @@ class Frame {
 
   /// In view, and large enough to cover a pixel.
   bool shows(Vec3 center, float radius, float distance) const;
-  /// Near enough to receive shadows.
+  /// Within reach of the fine shadow map, which follows the camera.
   bool inShadowReach(Vec3 center, float radius) const;
   /// Whether its shadow can fall on anything in view.
   bool showsShadowOf(Vec3 center, float radius) const;
-  Batch& casterBatch(const Mesh& mesh, std::span<const Mat4> bones = {});
+  
   Sprites& spritesOf(const Material& material);
 
   Vec3 eye, right, up, forward;

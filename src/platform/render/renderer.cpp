@@ -65,6 +65,10 @@ Bounds MeshRenderer::bounds() const { return mesh ? mesh->bounds().transformed(o
 
 void MeshRenderer::collect(Frame& frame) { collectPosed(frame, bounds(), {}); }
 
+void MeshRenderer::collectAllCasters(BatchList& casters) const {
+  if (mesh) casters.whole(shadowShape(mesh, details, shadowMesh)).instances.emplace_back(object().matrix(), colors::white);
+}
+
 void MeshRenderer::collectPosed(Frame& frame, const Bounds& box, const std::function<std::span<const Mat4>()>& pose) {
   if (box.empty()) return;
   const float distance = glm::distance(frame.eye, glm::clamp(frame.eye, box.min, box.max));
@@ -80,7 +84,7 @@ void MeshRenderer::collectPosed(Frame& frame, const Bounds& box, const std::func
   Instance instance(object().matrix(), colors::white);
   // By its far edge, so that the ground is drawn after what stands on it.
   instance.distance = glm::distance(frame.eye, center) + radius;
-  if (casts) frame.casterBatch(shadowShape(mesh, details, shadowMesh), bones).instances.push_back(instance);
+  if (casts) frame.casters.whole(shadowShape(mesh, details, shadowMesh), bones).instances.push_back(instance);
 
   const Mesh* shown = mesh.get();
   for (const Detail& detail : details) {
@@ -95,7 +99,7 @@ void MeshRenderer::collectPosed(Frame& frame, const Bounds& box, const std::func
     Batch& batch = frame.surfaces.find(*shown, shown->slot(slot), look, bones);
     instance.tint = surface.color.shaded(slot < std::ssize(spotlight) ? spotlight[slot] : 1);
     batch.instances.push_back(instance);
-    batch.receivesShadow |= frame.inShadowReach(center, radius);
+    batch.nearShadows |= frame.inShadowReach(center, radius);
   }
 }
 

@@ -11,6 +11,7 @@
 
 namespace brindlemoor::render {
 
+class BatchList;
 class Frame;
 
 /// Something that is drawn while it is enabled and active. It costs nothing in a frame that nobody looks at.
@@ -26,8 +27,11 @@ class Renderer : public scene::Component {
 
   /// Adds what shows of it to a frame.
   virtual void collect(Frame& frame) = 0;
+  /// Adds every shape of it that casts a shadow, wherever the camera is.
+  virtual void collectAllCasters(BatchList&) const {}
 
   bool castsShadow = true;
+  bool still = false;  ///< It never moves, so its shadow is drawn once and shows at any distance.
   float drawDistance = std::numeric_limits<float>::max();  ///< Metres from the camera to its nearest edge.
 
  protected:
@@ -65,6 +69,7 @@ class MeshRenderer : public Renderer {
   /// In the world.
   Bounds bounds() const;
   void collect(Frame& frame) override;
+  void collectAllCasters(BatchList& casters) const override;
 
   MeshPtr mesh;
   std::vector<Detail> details;  ///< Nearest first.

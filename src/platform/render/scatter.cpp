@@ -9,6 +9,8 @@ namespace brindlemoor::render {
 namespace {
 
 constexpr float cellSize = 24;
+/// Metres. The shadow of anything lower is lost in the coarse map for the distance.
+constexpr float lowestFarCaster = 1.8f;
 /// The last share of the draw distance, over which a copy shrinks to nothing.
 constexpr float shrinkingShare = 0.2f;
 
@@ -85,13 +87,24 @@ ScatterRenderer::LayoutPtr ScatterRenderer::layout(std::vector<Placement> placem
 ScatterRenderer::ScatterRenderer(MeshPtr mesh, LayoutPtr copies, MaterialPtr material)
     : mesh(std::move(mesh)), copies(std::move(copies)) {
   setMaterial(std::move(material));
+  still = true;
+}
+
+void ScatterRenderer::collectAllCasters(BatchList& casters) const {
+  if (!mesh || !copies) return;
+  Batch& batch = casters.whole(shadowShape(mesh, details, shadowMesh));
+  for (const Layout::Cell& cell : copies->cells()) {
+    for (const Layout::Copy& copy : cell.copies) {
+      if (mesh->bounds().max.y * copy.scale >= lowestFarCaster) batch.instances.emplace_back(copy.matrix, copy.tint);
+    }
+  }
 }
 
 void ScatterRenderer::collect(Frame& frame) {
   if (!mesh || !copies || mesh->bounds().empty()) return;
   std::vector<Level> levels{levelOf(*this, {0, mesh}, frame)};
   for (const Detail& detail : details) levels.push_back(levelOf(*this, detail, frame));
-  Batch* const shadows = castsShadow ? &frame.casterBatch(shadowShape(mesh, details, shadowMesh)) : nullptr;
+  Batch* const shadows = castsShadow ? &frame.casters.whole(shadowShape(mesh, details, shadowMesh)) : nullptr;
   const Vec4 meshCenter(mesh->bounds().center(), 1);
   const float meshRadius = glm::length(mesh->bounds().extents());
 
@@ -116,7 +129,7 @@ void ScatterRenderer::collect(Frame& frame) {
     for (int slot = 0; Batch * batch : level->batches) {
       instance.tint = copy.tint * sharedMaterial(slot++)->color;
       batch->instances.push_back(instance);
-      batch->receivesShadow = batch->receivesShadow || frame.inShadowReach(center, radius);
+      batch->nearShadows = batch->nearShadows || frame.inShadowReach(center, radius);
     }
   };
 

@@ -26,6 +26,7 @@ class ScatterRenderer : public Renderer {
   ScatterRenderer(MeshPtr mesh, LayoutPtr copies, MaterialPtr material = {});
 
   void collect(Frame& frame) override;
+  void collectAllCasters(BatchList& casters) const override;
 
   MeshPtr mesh;
   std::vector<Detail> details;  ///< Nearest first.

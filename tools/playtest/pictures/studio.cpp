@@ -69,6 +69,7 @@ void Studio::save(std::string_view name) {
   if (!wants(name)) return;
   const std::filesystem::path path = folder / (fullName(name) + ".png");
   render::Display& display = scene::service<render::Display>();
+  display.draw();  // So that the figures leave out what is drawn only once for a scene.
   render::writePng(display.capture(), path);
   fmt::print("{}  {} triangles, {} draw calls\n", path.string(), display.stats().triangles, display.stats().drawCalls);
   ++taken;

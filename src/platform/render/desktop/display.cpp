@@ -51,6 +51,8 @@ class Display::Pipeline {
     resources.sweep();
   }
 
+  void forgetScene() { scenePass.forgetStillShadows(); }
+
   gl::Resources resources;
 
  private:
@@ -106,6 +108,8 @@ Bitmap Display::capture() {
 void Display::finish() { glFinish(); }
 
 DrawStats Display::stats() const { return pipeline->resources.stats; }
+
+void Display::onSceneChange() { pipeline->forgetScene(); }
 
 void Display::onPhase(scene::Phase phase) {
   if (phase == scene::Phase::Draw && drawsEveryFrame) draw();

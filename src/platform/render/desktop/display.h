@@ -8,7 +8,8 @@
 
 namespace brindlemoor::render {
 
-/// What the last drawing took, the shadow pass and the interface included.
+/// What the last drawing took, the shadow pass and the interface included. A drawing after the scenery or the sun
+/// has changed also draws the shadows of all that stands still.
 struct DrawStats {
   int triangles = 0;
   int drawCalls = 0;
@@ -42,6 +43,7 @@ class Display : public scene::Service {
   DrawStats stats() const;
 
   void onPhase(scene::Phase phase) override;
+  void onSceneChange() override;
 
   /// Clear it to run frames that nobody looks at.
   bool drawsEveryFrame = true;

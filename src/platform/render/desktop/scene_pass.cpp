@@ -8,17 +8,10 @@
 namespace brindlemoor::render::gl {
 namespace {
 
-enum Unit { PictureUnit, ShadowUnit, RippleUnit };
+enum Unit { PictureUnit, ShadowUnit, FarShadowUnit, RippleUnit };
 
 /// Wind and waves all come round to their start in this many seconds, which keeps the shaders' clock precise.
 constexpr double clockPeriod = 1000;
-
-/// The `Scene` block of the shaders.
-struct SceneUniforms {
-  Mat4 viewProjection, shadowProjection;
-  Vec4 eye, toSun;
-  Color sunlight, skyLight, groundLight, zenith, haze;
-};
 
 void setEnabled(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -39,11 +32,12 @@ ScenePass::Shader::Shader(const std::string& macros)
       bones(program.uniform("bones")) {
   glUseProgram(program);
   glUniform1i(program.uniform("shadowMap"), ShadowUnit);
+  glUniform1i(program.uniform("farShadowMap"), FarShadowUnit);
   glUniform1i(program.uniform("ripples"), RippleUnit);
 }
 
 ScenePass::ScenePass(Resources& resources, bool fine)
-    : resources(resources), fine(fine), shadowMap(Target::forShadows(fine ? 2048 : 1024)) {
+    : resources(resources), fine(fine), shadowMap(Target::forShadows(fine ? 2048 : 1024)), farShadowMap(Target::forShadows(2048)) {
   glBindVertexArray(spriteArray);
   glBindBuffer(GL_ARRAY_BUFFER, spriteCorners);
   constexpr std::size_t stride = sizeof(Sprites::Corner);
@@ -56,23 +50,26 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
   sky = effectiveSky(environment());
   Frame frame(camera, sky.toSun, shadowMap.size.x);
   const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
-  uploadScene(frame);
-  uploadInstances(casters, surfaces);
-
+  
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
-  drawShadows(casters);
+  refreshStillShadows();
+  uploadScene(frame);
+  uploadInstances(casters, surfaces);
+  drawShadows(shadowMap, casters);
 
   begin(target, GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0 + ShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
+  glActiveTexture(GL_TEXTURE0 + FarShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, farShadowMap.depth);
   glActiveTexture(GL_TEXTURE0 + RippleUnit);
   resources.bind(*ripples);
   glActiveTexture(GL_TEXTURE0 + PictureUnit);
 
   const auto drawSurface = [this](const Batch* batch) {
-    const int lit = batch->receivesShadow ? Lit | Shadowed : Lit;
+    const int lit = batch->nearShadows ? Lit | Near : Lit;
     const Shading shading = batch->look.shading;
     drawBatch(*batch, shading == Shading::Lit ? lit : shading == Shading::Water ? Water : 0);
   };
@@ -89,16 +86,34 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
   glDisable(GL_BLEND);
 }
 
+void ScenePass::refreshStillShadows() {
+  const std::pair wanted(StillShadows::signature(), sky.toSun);
+  if (drawnStill == wanted) return;
+  drawnStill = wanted;
+  StillShadows still(sky.toSun, farShadowMap.size.x);
+  uniforms.shadowProjection = uniforms.farShadowProjection = still.projection;
+  uniforms.shadowTexels.y = still.texelSize;
+  uploadUniforms();
+  const std::vector<Batch*> casters = still.casters.sorted();
+  uploadInstances(casters, {});
+  drawShadows(farShadowMap, casters);
+}
+
 void ScenePass::uploadScene(const Frame& frame) {
-  const SceneUniforms uniforms{frame.viewProjection,
-                               frame.shadowProjection,
-                               {frame.eye, float(std::fmod(time::now(), clockPeriod))},
-                               {sky.toSun, frame.shadowTexelSize},
-                               sky.sunlight,
-                               sky.skyLight,
-                               sky.groundLight,
-                               sky.zenith,
-                               sky.horizon.withAlpha(sky.hazeDensity)};
+  uniforms.viewProjection = frame.viewProjection;
+  uniforms.shadowProjection = frame.shadowProjection;
+  uniforms.eye = {frame.eye, float(std::fmod(time::now(), clockPeriod))};
+  uniforms.toSun = {sky.toSun, 0};
+  uniforms.shadowTexels.x = frame.shadowTexelSize;
+  uniforms.sunlight = sky.sunlight;
+  uniforms.skyLight = sky.skyLight;
+  uniforms.groundLight = sky.groundLight;
+  uniforms.zenith = sky.zenith;
+  uniforms.haze = sky.horizon.withAlpha(sky.hazeDensity);
+  uploadUniforms();
+}
+
+void ScenePass::uploadUniforms() {
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, sceneBuffer);
   glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 }
@@ -113,8 +128,8 @@ void ScenePass::uploadInstances(std::span<Batch* const> casters, std::span<Batch
   nextInstance = 0;
 }
 
-void ScenePass::drawShadows(std::span<Batch* const> casters) {
-  begin(shadowMap, GL_DEPTH_BUFFER_BIT);
+void ScenePass::drawShadows(const Target& map, std::span<Batch* const> casters) {
+  begin(map, GL_DEPTH_BUFFER_BIT);
   for (const Batch* batch : casters) drawBatch(*batch, Caster);
 }
 
@@ -175,7 +190,7 @@ const ScenePass::Shader& ScenePass::shaderWith(int features) {
   if (const auto found = shaders.find(features); found != shaders.end()) return found->second;
   std::string macros = fine ? "#define SOFT_SHADOWS\n" : "";
   int bit = 1;
-  for (const char* name : {"LIT", "WATER", "SKY", "CASTER", "SPRITES", "SKINNED", "TEXTURED", "SHADOWED"}) {
+  for (const char* name : {"LIT", "WATER", "SKY", "CASTER", "SPRITES", "SKINNED", "TEXTURED", "NEAR_SHADOWS"}) {
     if (features & bit) macros += std::string("#define ") + name + "\n";
     bit *= 2;
   }

@@ -12,10 +12,18 @@ class ScenePass {
   ScenePass(Resources& resources, bool fine);
 
   void draw(const Camera& camera, const Target& target);
+  /// Has the shadows of what stands still drawn again.
+  void forgetStillShadows() { drawnStill.reset(); }
 
  private:
   /// The variants of the surface shader, as bits.
-  enum Feature { Lit = 1, Water = 2, InSky = 4, Caster = 8, Flat = 16, Skinned = 32, Textured = 64, Shadowed = 128 };
+  enum Feature { Lit = 1, Water = 2, InSky = 4, Caster = 8, Flat = 16, Skinned = 32, Textured = 64, Near = 128 };
+  /// The `Scene` block of the shaders.
+  struct SceneUniforms {
+    Mat4 viewProjection, shadowProjection, farShadowProjection;
+    Vec4 eye, toSun, shadowTexels;
+    Color sunlight, skyLight, groundLight, zenith, haze;
+  };
   struct Shader {
     explicit Shader(const std::string& macros);
 
@@ -23,9 +31,11 @@ class ScenePass {
     GLint textureTransform, finish, hazeColor, bones;
   };
 
+  void refreshStillShadows();
   void uploadScene(const Frame& frame);
+  void uploadUniforms();
   void uploadInstances(std::span<Batch* const> casters, std::span<Batch* const> surfaces);
-  void drawShadows(std::span<Batch* const> casters);
+  void drawShadows(const Target& map, std::span<Batch* const> casters);
   void drawBatch(const Batch& batch, int features);
   void drawSprites(const Sprites& sprites, int features);
   const Shader& apply(const Look& look, int features);
@@ -33,7 +43,9 @@ class ScenePass {
 
   Resources& resources;
   const bool fine;
-  Target shadowMap;
+  Target shadowMap, farShadowMap;
+  std::optional<std::pair<std::size_t, Vec3>> drawnStill;  ///< The casters' signature, and the way to the sun.
+  SceneUniforms uniforms;
   Name sceneBuffer = newBuffer(), instanceBuffer = newBuffer();
   Name spriteArray = newVertexArray(), spriteCorners = newBuffer(), spriteIndices = newBuffer();
   std::size_t indexedQuads = 0;

@@ -6,8 +6,10 @@ const char* const sceneBlock = R"(
 layout(std140) uniform Scene {
   mat4 viewProjection;
   mat4 shadowProjection;
+  mat4 farShadowProjection;
   vec4 eye;    // w: seconds
-  vec4 toSun;  // w: metres in a shadow texel
+  vec4 toSun;
+  vec4 shadowTexels;  // Metres in a texel of the near map and of the far one.
   vec4 sunlight;
   vec4 skyLight;
   vec4 groundLight;
@@ -35,6 +37,7 @@ uniform mat3x4 bones[64];
 out vec4 shade;    // The colour out of the sun.
 out vec4 sunned;   // What the sun adds; a: the depth of the haze.
 out vec3 shadowPlace;
+out vec3 farShadowPlace;
 out vec2 texturePlace;
 out vec4 ripplePlaces;
 out vec3 toEye;
@@ -93,9 +96,11 @@ void main() {
   float rim = 1.0 - abs(dot(facing, view));
   shade.rgb = albedo.rgb * mix(ambient, vec3(1.0), finish.x) + skyLight.rgb * (rim * rim * rim * finish.y * 0.35);
   sunned.rgb = sunlight.rgb * daylight * (albedo.rgb * (1.0 - finish.x * 0.7) + glint * finish.y * 0.9);
-#ifdef SHADOWED
-  vec3 lifted = world + facing * toSun.w * (2.2 - abs(sunward)) + toSun.xyz * toSun.w;
-  shadowPlace = (shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+// Looking a little off the surface keeps it from shading itself.
+  vec3 lift = facing * (2.2 - abs(sunward)) + toSun.xyz;
+  farShadowPlace = (farShadowProjection * vec4(world + lift * shadowTexels.y, 1.0)).xyz * 0.5 + 0.5;
+#ifdef NEAR_SHADOWS
+  shadowPlace = (shadowProjection * vec4(world + lift * shadowTexels.x, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #endif
 }
@@ -107,29 +112,40 @@ void main() {}
 #else
 uniform mediump sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
+uniform highp sampler2DShadow farShadowMap;
 uniform mediump sampler2D ripples;
 
 in vec4 shade;
 in vec4 sunned;
 in vec3 shadowPlace;
+in vec3 farShadowPlace;
 in vec2 texturePlace;
 in vec4 ripplePlaces;
 in vec3 toEye;
 out vec4 pixel;
 
-#ifdef SHADOWED
-float sunshine() {
-  vec2 fromMiddle = shadowPlace.xy - 0.5;
-  float faded = clamp(dot(fromMiddle, fromMiddle) * 11.0 - 1.7, 0.0, 1.0);
+#ifdef LIT
+float sunshineIn(highp sampler2DShadow map, vec3 place) {
 #ifdef SOFT_SHADOWS
-  vec3 step = vec3(0.9, -0.4, 0.0) / float(textureSize(shadowMap, 0).x);
-  float open = 0.25 * (texture(shadowMap, shadowPlace + step) + texture(shadowMap, shadowPlace - step) +
-                       texture(shadowMap, shadowPlace + vec3(-step.y, step.x, 0.0)) +
-                       texture(shadowMap, shadowPlace - vec3(-step.y, step.x, 0.0)));
+  vec3 one = vec3(0.9, -0.4, 0.0) / float(textureSize(map, 0).x), other = vec3(-one.y, one.x, 0.0);
+  return 0.25 * (textureLod(map, place + one, 0.0) + textureLod(map, place - one, 0.0) +
+                 textureLod(map, place + other, 0.0) + textureLod(map, place - other, 0.0));
 #else
-  float open = texture(shadowMap, shadowPlace);
+  return textureLod(map, place, 0.0);
 #endif
-  return mix(open, 1.0, faded);
+}
+
+float sunshine() {
+#ifdef NEAR_SHADOWS
+  vec2 fromMiddle = shadowPlace.xy - 0.5;
+  float far = clamp(dot(fromMiddle, fromMiddle) * 14.0 - 2.4, 0.0, 1.0);
+  float open = 0.0;
+  if (far < 1.0) open += (1.0 - far) * sunshineIn(shadowMap, shadowPlace);
+  if (far > 0.0) open += far * sunshineIn(farShadowMap, farShadowPlace);
+  return open;
+#else
+  return sunshineIn(farShadowMap, farShadowPlace);
+#endif
 }
 #endif
 
@@ -149,10 +165,8 @@ vec4 water(vec4 body) {
 
 void main() {
   pixel = shade;
-#if defined(SHADOWED)
+#ifdef LIT
   pixel.rgb += sunned.rgb * sunshine();
-#elif defined(LIT)
-  pixel.rgb += sunned.rgb;
 #endif
 #ifdef TEXTURED
   pixel *= texture(picture, texturePlace);

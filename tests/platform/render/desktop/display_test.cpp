@@ -44,6 +44,21 @@ TEST_F(Pixels, BonesMoveAModelAndItsShadowFallsAwayFromTheSun) {
   EXPECT_LT(seenAt(middle - toSun * (middle.y / toSun.y)).r, open - 40);
 }
 
+TEST_F(Pixels, OnlyWhatStandsStillHasAShadowFarAwayAndItGoesWithItsCaster) {
+  lookDown();
+  Camera::main()->shadowDistance = 1;
+  scene::create("Ground").add<MeshRenderer>(tile()).object().setLocalScale(Vec3(20));
+  auto& roof = scene::create("Roof").add<MeshRenderer>(tile());
+  const Vec3 toSun = Sky{}.toSun;
+  roof.object().setPosition(toSun * 5.0f);
+
+  const int open = seenAt({}).r;
+  roof.still = true;
+  EXPECT_LT(seenAt({}).r, open - 40);
+  roof.object().setActive(false);
+  EXPECT_EQ(seenAt({}).r, open);
+}
+
 TEST_F(Pixels, OverlaysDrawWithoutACameraInsideTheirClipAndFollowTextureEdits) {
   const TexturePtr texture = paintTexture(1, 1, [](Vec2) { return colors::red; });
   scene::service<Overlays>().painters.push_back([texture](DrawList& list) {
