@@ -26,28 +26,28 @@ render::MaterialPtr nightSky() {
 
 render::MaterialPtr cloudySky() {
   return skybox("Cloudy sky", {.zenith = Color::hex(0x5d6b80),
-                               .horizon = Color::hex(0xb4c2cc),
+                               .horizon = Color::hex(0x93a6ba),
                                .cloudLight = Color::hex(0xa5b0bf),
                                .cloudShade = Color::hex(0x535e72),
                                .cloudCover = 1,
                                .disc = colors::clear,
                                .sunlight = {0.13f, 0.13f, 0.12f},
-                               .skyLight = {0.76f, 0.83f, 0.97f},
+                               .skyLight = {0.68f, 0.76f, 0.95f},
                                .groundLight = {0.58f, 0.63f, 0.70f},
-                               .hazeDensity = 0.005f});
+                               .hazeDensity = 0.004f});
 }
 
 render::MaterialPtr dangerSky() {
-  return skybox("Danger sky", {.zenith = Color::hex(0x47204e),
-                               .horizon = Color::hex(0xf58a4c),
-                               .cloudLight = Color::hex(0x63304f),
-                               .cloudShade = Color::hex(0xe2603f),
+  return skybox("Danger sky", {.zenith = Color::hex(0x351840),
+                               .horizon = Color::hex(0xd85c48),
+                               .cloudLight = Color::hex(0x4a2248),
+                               .cloudShade = Color::hex(0xf07c44),
                                .cloudCover = 0.7f,
                                .toSun = {-0.6f, 0.52f, -0.6f},
                                .disc = Color::hex(0xffc070),
-                               .sunlight = {0.62f, 0.27f, 0.10f},
-                               .skyLight = {0.72f, 0.58f, 0.76f},
-                               .groundLight = {0.68f, 0.48f, 0.50f},
+                               .sunlight = {0.46f, 0.25f, 0.09f},
+                               .skyLight = {0.62f, 0.58f, 0.80f},
+                               .groundLight = {0.64f, 0.54f, 0.64f},
                                .hazeDensity = 0.003f});
 }
 

@@ -89,7 +89,7 @@ Sprites lights(const Sky& sky, const Texture& disc, float seconds) {
     addFacingQuad(layer, toward, Vec2(size), {1, 0.98f, 0.9f, sky.stars * twinkle * math::clamp01(height * 5)});
   }
   // The disc hangs lower than its light comes from, where a rider can see it.
-  if (sky.disc.a > 0) addFacingQuad(layer, direction(math::yawOf(sky.toSun), 21), Vec2(0.19f), sky.disc);
+  if (sky.disc.a > 0) addFacingQuad(layer, direction(math::yawOf(sky.toSun), 18), Vec2(0.19f), sky.disc);
   return layer;
 }
 

@@ -160,8 +160,6 @@ bool Frame::showsShadowOf(Vec3 center, float radius) const {
   return view.touches(center - toSun * halfLength, radius + halfLength);
 }
 
-
-
 Sprites& Frame::spritesOf(const Material& material) {
   Look look(material);
   look.shading = Shading::Unlit;

@@ -113,7 +113,7 @@ class Frame {
   bool inShadowReach(Vec3 center, float radius) const;
   /// Whether its shadow can fall on anything in view.
   bool showsShadowOf(Vec3 center, float radius) const;
-  
+
   Sprites& spritesOf(const Material& material);
 
   Vec3 eye, right, up, forward;

@@ -66,7 +66,8 @@ Bounds MeshRenderer::bounds() const { return mesh ? mesh->bounds().transformed(o
 void MeshRenderer::collect(Frame& frame) { collectPosed(frame, bounds(), {}); }
 
 void MeshRenderer::collectAllCasters(BatchList& casters) const {
-  if (mesh) casters.whole(shadowShape(mesh, details, shadowMesh)).instances.emplace_back(object().matrix(), colors::white);
+  if (mesh)
+    casters.whole(shadowShape(mesh, details, shadowMesh)).instances.emplace_back(object().matrix(), colors::white);
 }
 
 void MeshRenderer::collectPosed(Frame& frame, const Bounds& box, const std::function<std::span<const Mat4>()>& pose) {

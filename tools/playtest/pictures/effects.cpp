@@ -1,7 +1,9 @@
 #include "art/effects.h"
 
+#include "art/cast/animals.h"
 #include "art/mesh_cache.h"
 #include "art/sky.h"
+#include "art/valley/valley.h"
 #include "platform/render/environment.h"
 #include "platform/render/line.h"
 #include "platform/scene/scene.h"
@@ -94,7 +96,11 @@ void photographSkies(Studio& studio) {
       {"danger_red", art::dangerSky(), 0.3f, {0.6f, 0.1f, 0.1f}, 0.002f},
       {"sunny_after_danger", art::sunnySky(), 0.3f, {0.6f, 0.1f, 0.1f}, 0.002f},
   };
-  buildLawn();
+  art::valley().buildScenery(scene::create("Valley"));
+  const Vec3 yard = art::valley().place("yard").position, bridge = art::valley().place("bridge").position;
+  scene::Object& horse = scene::create("Horse");
+  horse.setPose({yard, math::euler(0, 60, 0)});
+  art::dressPlayerHorse(horse, art::Species::Stallion);
   scene::Object& rain = art::addRain(scene::create("Rain")).object();
   for (const Weather& weather : weathers) {
     render::Environment& environment = render::environment();
@@ -104,9 +110,9 @@ void photographSkies(Studio& studio) {
     environment.fogColor = weather.fog;
     environment.fogDensity = weather.fogDensity;
     rain.setActive(weather.rains);
-    studio.aim({0, 3, -8}, {0, 2.5f, 0}, 60);
+    studio.aim(yard + Vec3(0, 2.8f, -6), yard + Vec3(0, 1.8f, 0), 60);
     studio.save(weather.name);
-    studio.aim({8, 3, 22}, {0, 4.5f, 10}, 60);
+    studio.aim(bridge + Vec3(22, 12, 22), bridge + Vec3(0, 7, 0), 60);
     studio.save(std::string(weather.name) + "_sunward");
   }
 }

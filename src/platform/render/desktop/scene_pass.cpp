@@ -37,7 +37,10 @@ ScenePass::Shader::Shader(const std::string& macros)
 }
 
 ScenePass::ScenePass(Resources& resources, bool fine)
-    : resources(resources), fine(fine), shadowMap(Target::forShadows(fine ? 2048 : 1024)), farShadowMap(Target::forShadows(2048)) {
+    : resources(resources),
+      fine(fine),
+      shadowMap(Target::forShadows(fine ? 2048 : 1024)),
+      farShadowMap(Target::forShadows(2048)) {
   glBindVertexArray(spriteArray);
   glBindBuffer(GL_ARRAY_BUFFER, spriteCorners);
   constexpr std::size_t stride = sizeof(Sprites::Corner);
@@ -50,7 +53,7 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
   sky = effectiveSky(environment());
   Frame frame(camera, sky.toSun, shadowMap.size.x);
   const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
-  
+
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);

@@ -90,7 +90,9 @@ void main() {
   float daylight = clamp(sunward * 1.05 + 0.06, 0.0, 1.0);
   // The ambient light is a little uneven, so that shapes in the shade stay round.
   vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5);
-  ambient *= 1.04 + 0.1 * min(sunward, 0.0) + 0.06 * facing.x;
+  ambient *= 1.04 + 0.06 * facing.x;
+  // A warm fill from the viewer's side keeps things bright when the sun is behind them.
+  ambient += sunlight.rgb * (0.42 * max(dot(facing, view), 0.0) * (1.0 - daylight));
   float glint = max(dot(facing, normalize(view + toSun.xyz)), 0.0);
   glint *= glint, glint *= glint, glint *= glint, glint *= glint;
   float rim = 1.0 - abs(dot(facing, view));
