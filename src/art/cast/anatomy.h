@@ -53,6 +53,7 @@ struct Anatomy {
     float along, around;  ///< On the head.
     float radius;
     Color iris;
+    float frown = 0;  ///< How far its lid slants down towards the nose.
   };
   struct TailKnot {
     Vec2 at;

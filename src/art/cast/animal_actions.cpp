@@ -22,6 +22,7 @@ float stillness(const Moment& moment) { return smoothStep(2.5f, 0.5f, moment.mot
 void lowerHead(Stance& stance, const Anatomy& anatomy, float share) {
   stance.neck = lerp(stance.neck, Vec2(anatomy.grazingNeck, 0.3f * stance.neck.y), share);
   stance.head = lerp(stance.head, Vec3(anatomy.grazingHead, 0, 0), share);
+  stance.stretch = share;
   stance.tilt.x += 6 * share;
   stance.shift.y -= 0.055f * share;
 }
@@ -55,7 +56,7 @@ void drink(Stance& stance, const Anatomy& anatomy, const Moment& moment) {
 /// Up on the hind legs, pawing the air.
 void rise(Stance& stance, float time, float share, float angle) {
   stance.rear += angle * share;
-  stance.shift += Vec3(0, -0.12f, -0.06f) * share * angle / 45.0f;
+  stance.shift += Vec3(0, -0.13f, -0.24f) * share * angle / 45.0f;
   stance.neck.x += 0.25f * angle * share;
   stance.earsBack += 35 * share;
   stance.mane = glm::max(stance.mane, Vec2(0.5f * share));
@@ -153,10 +154,11 @@ void leap(Stance& stance, const Anatomy&, const Moment& moment) {
 void couch(Stance& stance, const Anatomy& anatomy, float front, float back) {
   const float drop = anatomy.bellyHeight() / anatomy.size() - 0.02f;
   stance.shift.y -= drop * (front + back) / 2;
-  stance.tilt.x += 32 * (front - back);
+  const float wheelbase = (anatomy.fore.foot.x - anatomy.hind.foot.x) / anatomy.size();
+  stance.tilt.x += math::degrees(std::atan(drop * (front - back) / wheelbase));
   for (int foot = 0; foot < 4; ++foot) {
     const Vec3 tuck = isFore(foot) ? Vec3(0.02f, drop - 0.1f, -0.02f) : Vec3(0.16f, drop - 0.1f, 0.42f);
-    stance.carry(foot, smoothStep(0.55f, 1, isFore(foot) ? front : back), tuck, isFore(foot) ? 40 : 0);
+    stance.carry(foot, smoothStep(0.7f, 1, isFore(foot) ? front : back), tuck, isFore(foot) ? 40 : 0);
   }
   const float weary = std::min(front, back);
   stance.neck = lerp(stance.neck, Vec2(30 + 1.5f * stance.breath, 22), weary);
@@ -170,7 +172,7 @@ void couch(Stance& stance, const Anatomy& anatomy, float front, float back) {
 void lie(Stance& stance, const Anatomy& anatomy, const Moment&) { couch(stance, anatomy, 1, 1); }
 
 void getUp(Stance& stance, const Anatomy& anatomy, const Moment& moment) {
-  couch(stance, anatomy, smoothStep(0.55f, 0.05f, moment.progress), smoothStep(0.9f, 0.3f, moment.progress));
+  couch(stance, anatomy, smoothStep(0.7f, 0.05f, moment.progress), smoothStep(0.85f, 0.2f, moment.progress));
 }
 
 void struggle(Stance& stance, const Anatomy&, const Moment& moment) {
@@ -187,7 +189,7 @@ void struggle(Stance& stance, const Anatomy&, const Moment& moment) {
 }
 
 void fall(Stance& stance, const Anatomy& anatomy, const Moment& moment) {
-  const float down = smoothStep(0, 1, moment.progress * moment.progress);
+  const float down = smoothStep(0, 1, moment.progress);
   stance.shift =
       lerp(stance.shift, Vec3(0, (0.95f * anatomy.halfWidth() - anatomy.middle.y) / anatomy.size(), 0), down);
   stance.tilt = lerp(stance.tilt, Vec3(0, 0, 86), down);

@@ -67,7 +67,7 @@ class Menagerie : public scene::Service {
       return render::share(std::move(mesh));
     };
     Meshes& made = meshSets[{species, tack, materials}];
-    if (!made.near) made = {build(1), build(0.6f), build(0.34f)};
+    if (!made.near) made = {build(1), build(0.52f), build(0.32f)};
     return made;
   }
 

@@ -84,8 +84,8 @@ Anatomy sheepAnatomy() {
                  {{-0.555f, 0.53f}, 0.004f}}};
   sheep.ear = {{0.075f, 0.885f, 0.52f}, {0.235f, 0.83f, 0.53f}, 0.04f, {0, -0.4f, 1}};
   sheep.eye = {2.45f, 0.135f, 0.022f, Color::hex(0x5a3a1c)};
-  sheep.grazingNeck = 92;
-  sheep.grazingHead = -58;
+  sheep.grazingNeck = 82;
+  sheep.grazingHead = -52;
   return sheep;
 }
 

@@ -24,8 +24,8 @@ struct Gait {
 
 constexpr Gait walk{{0.25f, 0.75f, 0, 0.5f}, 1.0f, 0.13f, 0.035f, 0.012f, 3, 0, 0, 9, 5};
 constexpr Gait trot{{0.5f, 1, 0, 0.5f}, 1.0f, 0.3f, 0.03f, 0.035f, 1.2f, 0, 0, 4, 22};
-constexpr Gait canter{{0.3f, 0.56f, 0, 0.27f}, 1.08f, 0.37f, 0.04f, 0, 0, 0.06f, 5.5f, 13, 38};
-constexpr Gait gallop{{0.34f, 0.48f, 0, 0.12f}, 1.15f, 0.44f, 0.07f, 0, 0, 0.055f, 4.5f, 25, 54};
+constexpr Gait canter{{0.3f, 0.56f, 0, 0.27f}, 1.08f, 0.37f, 0.04f, 0, 0, 0.06f, 5.5f, 13, 33};
+constexpr Gait gallop{{0.34f, 0.48f, 0, 0.12f}, 1.15f, 0.44f, 0.07f, 0, 0, 0.055f, 4.5f, 23, 46};
 
 Gait blended(const Gait& from, const Gait& to, float share) {
   Gait gait{glm::mix(from.landings, to.landings, share)};
@@ -59,8 +59,9 @@ Vec3 plantedAt(Vec3 rest, const Motion& motion, float seconds) {
 
 Stance::Step stepOf(const Anatomy& anatomy, int foot, const Gait& gait, const Motion& motion, float effort) {
   const float size = anatomy.size();
-  // Moving feet fall nearer the middle line, and hind feet further under the body, than standing ones.
+  // It stands with its feet a little apart. On the move they fall nearer the middle line and further under the body.
   Vec3 rest = anatomy.toe(foot);
+  rest.z += (isFore(foot) ? 0.045f : -0.1f) * float(sideOf(foot)) * size * (1 - effort);
   if (motion.cadence <= 0) return {rest};
   rest += Vec3(-0.2f * rest.x, 0, (isFore(foot) ? -0.02f : 0.12f) * size) * effort;
 
@@ -100,7 +101,7 @@ void addStride(Stance& stance, const Gait& gait, const Motion& motion, float eff
     const float late = phase - 0.16f * float(i);
     const float ripple = 1.7f * gait.rock * wave(late - 0.8f) + 110 * gait.bounce * wave(2 * late);
     stance.tail[i] =
-        Vec2(gait.tail * std::array{0.45f, 0.62f, 0.22f, 0.05f}[i] + ripple, 4 * wave(late) + stance.bend) * effort;
+        Vec2(gait.tail * std::array{0.45f, 0.62f, 0.22f, 0.05f}[i] + ripple, 6 * wave(late) + stance.bend) * effort;
   }
 }
 

@@ -3,7 +3,7 @@
 namespace brindlemoor::art {
 namespace {
 
-Anatomy stallion() {
+Anatomy lifelikeHorse() {
   return {
       .trunk = {{{-0.825f, 1.29f}, {-0.825f, 1.25f}, 0.004f, 0},
                 {{-0.785f, 1.42f}, {-0.785f, 1.10f}, 0.15f, 0},
@@ -29,9 +29,9 @@ Anatomy stallion() {
                {{1.54f, 1.58f}, {1.425f, 1.505f}, 0.068f},
                {{1.502f, 1.528f}, {1.496f, 1.524f}, 0.004f}},
       .fore = {{{{0.50f, 1.47f}, {0.42f, 1.47f}, 0.03f, 0, 0, 0.07f},
-                {{0.68f, 1.29f}, {0.33f, 1.29f}, 0.09f, 0.4f, 0, 0.135f},
-                {{0.735f, 1.11f}, {0.32f, 1.08f}, 0.112f, 0.9f, 0, 0.155f},
-                {{0.635f, 0.93f}, {0.355f, 0.91f}, 0.095f, 1.5f, 0, 0.16f},
+                {{0.66f, 1.29f}, {0.33f, 1.29f}, 0.092f, 0.4f, 0, 0.135f},
+                {{0.70f, 1.11f}, {0.32f, 1.08f}, 0.115f, 0.8f, 0, 0.15f},
+                {{0.65f, 0.93f}, {0.355f, 0.91f}, 0.098f, 1.5f, 0, 0.16f},
                 {{0.59f, 0.76f}, {0.405f, 0.76f}, 0.073f, 2, 0, 0.157f},
                 {{0.552f, 0.58f}, {0.442f, 0.58f}, 0.048f, 2, 0, 0.15f},
                 {{0.565f, 0.49f}, {0.437f, 0.49f}, 0.057f, 2.5f, 0, 0.15f},
@@ -45,8 +45,8 @@ Anatomy stallion() {
                {0.543f, 0.082f}},
       .hind = {{{{-0.46f, 1.49f}, {-0.60f, 1.47f}, 0.04f, 0, 0, 0.08f},
                 {{-0.29f, 1.37f}, {-0.775f, 1.37f}, 0.125f, 0.3f, 0, 0.135f},
-                {{-0.25f, 1.17f}, {-0.83f, 1.20f}, 0.155f, 0.8f, 0, 0.15f},
-                {{-0.32f, 0.96f}, {-0.77f, 1.00f}, 0.128f, 1.3f, 0, 0.165f},
+                {{-0.25f, 1.17f}, {-0.815f, 1.19f}, 0.155f, 0.8f, 0, 0.15f},
+                {{-0.32f, 0.96f}, {-0.78f, 1.00f}, 0.132f, 1.3f, 0, 0.165f},
                 {{-0.465f, 0.785f}, {-0.725f, 0.83f}, 0.086f, 1.9f, 0, 0.17f},
                 {{-0.60f, 0.635f}, {-0.745f, 0.675f}, 0.052f, 2, 0, 0.165f},
                 {{-0.622f, 0.545f}, {-0.78f, 0.585f}, 0.059f, 2.5f, 0, 0.165f},
@@ -68,15 +68,15 @@ Anatomy stallion() {
                 {{-1.04f, 0.83f}, 0.095f},
                 {{-1.06f, 0.48f}, 0.005f}}},
       .ear = {{0.068f, 2.07f, 1.115f}, {0.105f, 2.265f, 1.15f}, 0.042f, {0.6f, 0, 1}},
-      .eye = {2.5f, 0.148f, 0.03f, Color::hex(0x6b3a18)},
+      .eye = {2.5f, 0.148f, 0.031f, Color::hex(0x7a421c)},
       .hoofHeight = 0.085f,
       .footColor = Color::hex(0x4f4138),
-      .grazingNeck = 100,
-      .grazingHead = -88,
+      .grazingNeck = 93,
+.grazingHead = -81,
   };
 }
 
-/// How a mare or a foal differs from the stallion.
+/// How one of the cast differs from that. All have larger heads than life, as in a picture book.
 struct Proportions {
   float legs;     ///< Height below the belly.
   Vec3 trunk;     ///< Width, depth and length.
@@ -133,10 +133,10 @@ Anatomy reshaped(Anatomy horse, const Proportions& by) {
 }  // namespace
 
 Anatomy horseAnatomy(Species species) {
-  if (species == Species::Mare) return reshaped(stallion(), {0.97f, {0.93f, 0.95f, 0.96f}, 1, 0.92f, 0.94f, 1, 1.05f});
+  if (species == Species::Mare) return reshaped(lifelikeHorse(), {0.97f, {0.93f, 0.95f, 0.96f}, 1, 0.92f, 1.02f, 0.96f, 1.05f});
   if (species == Species::Foal)
-    return reshaped(stallion(), {0.76f, {0.6f, 0.6f, 0.58f}, 0.95f, 0.7f, 0.74f, 0.7f, 0.5f});
-  return stallion();
+    return reshaped(lifelikeHorse(), {0.76f, {0.6f, 0.6f, 0.58f}, 0.95f, 0.7f, 0.8f, 0.7f, 0.5f});
+  return reshaped(lifelikeHorse(), {1, Vec3(1), 1, 1.04f, 1.09f, 0.98f, 1});
 }
 
 }  // namespace brindlemoor::art

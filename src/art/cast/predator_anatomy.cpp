@@ -56,10 +56,10 @@ Anatomy wolfAnatomy() {
                 {{-0.89f, 0.47f}, 0.07f},
                 {{-1.02f, 0.39f}, 0.003f}}},
       .ear = {{0.075f, 1.03f, 0.67f}, {0.118f, 1.21f, 0.68f}, 0.054f, {0.35f, 0, 1}},
-      .eye = {3.1f, 0.125f, 0.02f, Color::hex(0xf0b428)},
+      .eye = {3.1f, 0.125f, 0.022f, Color::hex(0xffc428), 0.45f},
       .footColor = Color::hex(0xd8d4cc),
-      .grazingNeck = 80,
-      .grazingHead = -35,
+      .grazingNeck = 72,
+      .grazingHead = -30,
   };
 }
 
@@ -117,7 +117,7 @@ Anatomy bearAnatomy() {
                 {{-0.95f, 0.95f}, 0.05f},
                 {{-0.965f, 0.94f}, 0.004f}}},
       .ear = {{0.155f, 1.27f, 0.95f}, {0.235f, 1.41f, 0.955f}, 0.082f, {0.2f, 0, 1}},
-      .eye = {3.3f, 0.115f, 0.024f, Color::hex(0x4a2810)},
+      .eye = {3.3f, 0.115f, 0.028f, Color::hex(0x7a4418), 0.3f},
       .footColor = Color::hex(0x4a2e1c),
       .grazingNeck = 62,
       .grazingHead = -22,

@@ -86,7 +86,11 @@ void SkinBuilder::grid(const std::function<SkinPoint(Vec2)>& pointAt, int column
       if (facing < 0) std::swap(b, d);
       // The diagonals of the two halves mirror each other, so that both sides of a body shade alike.
       const std::array corners = 2 * column < columns ? std::array{a, b, c, a, c, d} : std::array{a, b, d, b, c, d};
-      slots[paint.slot].insert(slots[paint.slot].end(), corners.begin(), corners.end());
+      for (const std::span triangle : {std::span(corners).first<3>(), std::span(corners).last<3>()}) {
+        const Vec3 origin = vertices[triangle[0]].position;
+        const Vec3 area = glm::cross(vertices[triangle[1]].position - origin, vertices[triangle[2]].position - origin);
+        if (glm::length(area) > 1e-8f) slots[paint.slot].insert(slots[paint.slot].end(), triangle.begin(), triangle.end());
+      }
     }
   }
 }

@@ -53,13 +53,16 @@ void placeTrunk(const Anatomy& anatomy, const Stance& stance, Posture& posture) 
 void placeHead(const Anatomy& anatomy, const Stance& stance, Posture& posture) {
   posture.turn(bone::neck, {0.7f * stance.neck.x, 0.5f * stance.neck.y, 0});
   posture.turn(bone::upperNeck, {0.3f * stance.neck.x, 0.5f * stance.neck.y, 0});
+  posture[bone::neck].offset = Vec3(0, -0.09f, 0.05f) * stance.stretch * anatomy.size();
+  posture[bone::upperNeck].offset = placed(anatomy.upperNeck - anatomy.neck) * 0.25f * stance.stretch;
+  posture[bone::head].offset = placed(anatomy.poll - anatomy.upperNeck) * 0.15f * stance.stretch;
   posture.turn(bone::head, stance.head);
   posture.turn(bone::jaw, {stance.jaw, 0, 0});
   for (int i = 0; i < 2; ++i) {
     posture.turn(bone::ears + i, {-stance.earsBack[i], (i ? 0.6f : -0.6f) * stance.earsBack[i], 0});
     posture[bone::eyes + i].scale.y = 1 - 0.88f * stance.eyesShut;
-    posture[bone::lowerMane + i].offset = Vec3(0, 0.14f, -0.13f) * stance.mane[i] * anatomy.size();
-    posture[bone::lowerMane + i].scale.x = 1 + 0.7f * stance.mane[i];
+    posture[bone::lowerMane + i].offset = Vec3(0, 0.17f, -0.24f) * stance.mane[i] * anatomy.size();
+    posture[bone::lowerMane + i].scale.x = 1 + 1.0f * stance.mane[i];
   }
 }
 
@@ -78,6 +81,7 @@ void applyStance(const Anatomy& anatomy, const Stance& stance, Posture& posture)
   const float lift = anatomy.tail.back().at.y < anatomy.tail.front().at.y ? 1 : 0.2f;
   for (int i = 0; i < bone::tailCount; ++i) {
     posture.turn(bone::tail + i, {lift * stance.tail[i].x, -0.6f * stance.tail[i].y, stance.tail[i].y});
+    posture[bone::tail + i].scale.x = 1 + 0.002f * float(i) * std::max(0.0f, stance.tail[1].x);
   }
   for (int foot = 0; foot < 4; ++foot) placeLeg(anatomy, stance.feet[foot], foot, posture);
 }

@@ -24,6 +24,7 @@ struct Stance {
   float arch = 0;  ///< Rounds the back.
   float bend = 0;  ///< Curves the spine to the right.
   Vec2 neck;       ///< Pitch and yaw.
+  float stretch = 0;  ///< Draws the neck out and down, in 0..1, as far as grazing needs.
   Vec3 head;
   float jaw = 0;
   float breath = 0;  ///< -1..1.

@@ -18,7 +18,7 @@ struct Hair {
 };
 
 std::vector<Hair> hairs() {
-  return {{"Flaxen", {hex(0xe8c488), hex(0xfbe9bd), hex(0xfff6dc)}},
+  return {{"Flaxen", {hex(0xe6b56c), hex(0xfce4ac), hex(0xfff6dc)}},
           {"Raven", {hex(0x1f1c22), hex(0x2f2b35), hex(0x433c48)}},
           {"Chocolate", {hex(0x452818), hex(0x633a20), hex(0x8a5830)}},
           {"Silver", {hex(0xaab2c2), hex(0xe6eaf2), hex(0xffffff)}},
@@ -29,10 +29,10 @@ std::vector<Hair> hairs() {
 }
 
 Color hairColor(const Hair& hair, Vec2 uv) {
-  const float strands = noise({uv.x * 34, uv.y * 2.5f, 0});
-  const float place = math::clamp01(uv.y + 0.16f * (strands - 0.5f)) * float(hair.shades.size() - 1);
+  const float strands = 0.6f * noise({uv.x * 22, uv.y * 2, 0}) + 0.4f * noise({uv.x * 58, uv.y * 3, 5});
+  const float place = math::clamp01(uv.y + (hair.shades.size() > 3 ? 0.2f : 0.9f) * (strands - 0.5f)) * float(hair.shades.size() - 1);
   const int shade = std::min(int(place), int(hair.shades.size()) - 2);
-  return lerp(hair.shades[shade], hair.shades[shade + 1], place - float(shade)).shaded(0.85f + 0.2f * strands);
+  return lerp(hair.shades[shade], hair.shades[shade + 1], place - float(shade)).shaded(0.86f + 0.24f * strands);
 }
 
 /// How much of the trim's colour shows at a place of a blanket, which is measured in repeats of its pattern.

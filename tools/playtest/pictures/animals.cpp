@@ -51,14 +51,15 @@ void portraits(Studio& studio, const std::string& name, Species species) {
     Vec3 eye, target;  ///< In lengths of the animal and heights of its ears.
   };
   const art::AnimalSize size = art::sizeOf(species);
-  for (const View& view : {View{"side", 90, {0.1f, 0.55f, -2.7f}, {0.1f, 0.49f, 0}},
-                           {"three-quarters", 140, {0, 0.8f, -2.8f}, {0, 0.47f, 0}},
+  for (const View& view : {View{"side", 90, {0.1f, 0.55f, -2.9f}, {0.1f, 0.52f, 0}},
+                           {"three-quarters", 140, {0, 0.8f, -3.1f}, {0, 0.52f, 0}},
                            {"behind", 10, {0, 1.6f, -2.6f}, {0, 0.52f, 0}},
                            {"head", 140, {0.4f, 0.87f, -1.5f}, {0.3f, 0.8f, -0.38f}}}) {
     if (!begin(studio, name + "-" + view.name)) continue;
     addAnimal(species, view.yaw);
     studio.run(0.1f);
-    const Vec3 unit{size.length, size.top, size.length};
+    const float extent = std::max(size.length, 1.1f * size.top);
+ const Vec3 unit{extent, size.top, extent};
     studio.aim(view.eye * unit, view.target * unit, 25).shadowDistance = 14;
     studio.save(name + "-" + view.name);
   }
@@ -69,15 +70,15 @@ void strip(Studio& studio, const std::string& name, Species species,
            const std::function<void(animation::Animator&, float moment)>& act) {
   if (!begin(studio, name)) return;
   const art::AnimalSize size = art::sizeOf(species);
-  const float spacing = 1.3f * size.length;
+  const float spacing = std::max(1.3f * size.length, 1.25f * size.top);
   for (int i = 0; i < 6; ++i) {
     animation::Animator& animator = addAnimal(species, 90);
     studio.step();
     act(animator, float(i) / 6);
     animator.setEnabled(false);
-    animator.object().setPosition({(float(i % 3) - 1.1f) * spacing, 0, i < 3 ? 2.4f * spacing : 0});
+    animator.object().setPosition({(float(i % 3) - 1.1f) * spacing, 0, i < 3 ? 2.9f * spacing : 0});
   }
-  studio.aim(Vec3(0, 3.3f, -8.5f) * spacing, Vec3(0, 0.36f, 1.15f) * spacing, 10.5f).shadowDistance = 13 * spacing;
+  studio.aim(Vec3(0, 5, -14) * spacing, Vec3(0, 0.4f, 1.3f) * spacing, 7.4f).shadowDistance = 19 * spacing;
   studio.save(name);
 }
 
@@ -114,8 +115,24 @@ void outfits(Studio& studio) {
     horse.get<render::SkinnedMeshRenderer>()->details.clear();
   }
   studio.run(0.1f);
-  studio.aim({0, 11, -20}, {0.2f, 0.9f, 4}, 14.5f);
+  studio.aim({0, 11, -20}, {-0.1f, 0.7f, 4}, 15.5f);
   studio.save("outfits");
+}
+
+/// As the player sees it: from behind and above, galloping through a bend.
+void ridden(Studio& studio) {
+  if (!begin(studio, "gait-from-behind")) return;
+  for (int i = 0; i < 4; ++i) {
+    animation::Animator& animator = addAnimal(Species::Stallion, 0);
+    for (int frame = 0; frame < 60 + 7 * i; ++frame) {
+      animator.object().rotate({0, i == 3 ? 1 : 0, 0});
+      travel(studio, animator.object(), {0, 0, 12});
+    }
+    animator.setEnabled(false);
+    animator.object().setPose({{1.5f * float(i) - 2.25f, 0, 0}, {}});
+  }
+  studio.aim({0, 3.4f, -5.5f}, {0, 1, 0}).shadowDistance = 14;
+  studio.save("gait-from-behind");
 }
 
 /// The levels of detail side by side, nearer than they are ever seen.
@@ -129,7 +146,7 @@ void details(Studio& studio) {
     if (level > 0) renderer.mesh = renderer.details[level - 1].mesh;
     renderer.details.clear();
   }
-  studio.aim({0, 2.5f, -11}, {0.2f, 1, 0}, 24);
+  studio.aim({0, 2.5f, -11}, {0.3f, 1, 0}, 26);
   studio.save("details");
 }
 
@@ -161,6 +178,7 @@ void photographAnimals(Studio& studio) {
     action(studio, fmt::format("action-{}", act.name), act.species, act.state);
   }
   jump(studio);
+  ridden(studio);
   outfits(studio);
   details(studio);
 }
