@@ -37,7 +37,8 @@ Loft Anatomy::legLoft(int foot) const {
 
 Loft Anatomy::earLoft(int side) const {
   std::vector<Knot> knots;
-  for (const Vec2& step : {Vec2(-0.2f, 0.55f), {0.15f, 0.8f}, {0.45f, 1}, {0.78f, 0.66f}, {1, 0.03f}}) {
+  for (const Vec2& step :
+       {Vec2(-0.2f, 0.55f), {0.15f, 0.8f}, {0.45f, 1}, {ear.round ? 0.88f : 0.78f, 0.66f}, {1, 0.03f}}) {
     knots.push_back({ear.base + (ear.tip - ear.base) * step.x, ear.width * step.y,
                      Skin(bone::head).blended(bone::of(bone::ears, side), 1 + 5 * step.x)});
   }

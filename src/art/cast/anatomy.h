@@ -48,6 +48,7 @@ struct Anatomy {
     Vec3 base, tip;
     float width;
     Vec3 opening;
+    bool round = false;
   };
   struct Eye {
     float along, around;  ///< On the head.

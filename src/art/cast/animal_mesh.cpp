@@ -49,7 +49,8 @@ void addEye(SkinBuilder& mesh, const Anatomy& anatomy, int side) {
   const auto bandAt = [&](Vec2 place) { return math::roundToEven(place.y * float(bands.size() - 1)); };
   const auto pointAt = [&](Vec2 place) {
     const Band& band = bands[bandAt(place)];
-    Vec3 point{band.width * std::cos(2 * math::pi * place.x), band.height * std::sin(2 * math::pi * place.x), band.bulge};
+    Vec3 point{band.width * std::cos(2 * math::pi * place.x), band.height * std::sin(2 * math::pi * place.x),
+               band.bulge};
     const float lashes = bandAt(place) < 2 ? 0.3f * std::max(0.0f, point.y + 0.4f * point.x) : 0;
     point.y = std::min(point.y, 0.72f + eye.frown * (point.x - 0.5f)) + lashes;
     return SkinPoint{centre + facing * point * eye.radius, joint};
@@ -73,7 +74,8 @@ render::Mesh animalMesh(Species species, Tack tack, float detail) {
   mesh.loft(anatomy.trunkLoft(), 18, 1.6f, hidePaint(Part::Trunk));
   mesh.loft(anatomy.headLoft(), 14, 2, hidePaint(Part::Head));
   // Legs keep their rows longer than their sides: the joints need them.
-  eachFoot([&](int foot) { mesh.loft(anatomy.legLoft(foot), 10, mesh.detail < 1 ? 1.9f : 1.5f, hidePaint(Part(foot))); });
+  eachFoot(
+      [&](int foot) { mesh.loft(anatomy.legLoft(foot), 10, mesh.detail < 1 ? 1.9f : 1.5f, hidePaint(Part(foot))); });
   mesh.smoothJoins(0.09f * anatomy.size());
 
   if (!anatomy.jaw.empty()) mesh.loft(anatomy.jawLoft(), 8, 1, hidePaint(Part::Jaw));

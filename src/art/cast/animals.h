@@ -47,7 +47,7 @@ AnimalSize sizeOf(Species species);
 
 /// Places on the stallion at rest, in its own space. Those on its right; turn x round for the left.
 namespace saddlery {
-inline constexpr Vec3 seat{0, 1.53f, 0.05f};        ///< The top of the saddle.
+inline constexpr Vec3 seat{0, 1.53f, 0.05f};         ///< The top of the saddle.
 inline constexpr Vec3 stirrup{0.355f, 0.93f, 0.2f};  ///< The tread, where the sole rests.
 inline constexpr Vec3 knee{0.42f, 1.3f, 0.45f};
 inline constexpr Vec3 rein{0.1f, 1.78f, 0.42f};  ///< Where the hand holds it.

@@ -72,7 +72,7 @@ Anatomy lifelikeHorse() {
       .hoofHeight = 0.085f,
       .footColor = Color::hex(0x4f4138),
       .grazingNeck = 93,
-.grazingHead = -81,
+      .grazingHead = -81,
   };
 }
 
@@ -127,13 +127,15 @@ Anatomy reshaped(Anatomy horse, const Proportions& by) {
     *point = placed(onHead({point->z, point->y}), point->x * by.head);
   horse.ear.width *= by.head;
   horse.hoofHeight *= by.legs;
+  horse.grazingNeck += 60 * (by.legs - by.trunk.y);
   return horse;
 }
 
 }  // namespace
 
 Anatomy horseAnatomy(Species species) {
-  if (species == Species::Mare) return reshaped(lifelikeHorse(), {0.97f, {0.93f, 0.95f, 0.96f}, 1, 0.92f, 1.02f, 0.96f, 1.05f});
+  if (species == Species::Mare)
+    return reshaped(lifelikeHorse(), {0.97f, {0.93f, 0.95f, 0.96f}, 1, 0.92f, 1.02f, 0.96f, 1.05f});
   if (species == Species::Foal)
     return reshaped(lifelikeHorse(), {0.76f, {0.6f, 0.6f, 0.58f}, 0.95f, 0.7f, 0.8f, 0.7f, 0.5f});
   return reshaped(lifelikeHorse(), {1, Vec3(1), 1, 1.04f, 1.09f, 0.98f, 1});

@@ -48,7 +48,8 @@ void addCrest(SkinBuilder& mesh, const Anatomy& horse, float length) {
     const float lift = 0.006f / mesh.detail + 0.032f * grown * (1 - std::abs(across));
     return trunk.at(math::lerp(withers - 0.4f, poll + 0.35f, place.y), across * fall * grown, lift);
   };
-  mesh.sheet(pointAt, 4, 11, placed(horse.upperNeck - Vec2(0, 0.3f)), {.patch = {{0.05f, 0.1f}, {0.9f, 0.35f}}, .slot = ManeSlot});
+  mesh.sheet(pointAt, 4, 11, placed(horse.upperNeck - Vec2(0, 0.3f)),
+             {.patch = {{0.05f, 0.1f}, {0.9f, 0.35f}}, .slot = ManeSlot});
 }
 
 void addForelock(SkinBuilder& mesh, const Anatomy& horse, float length, math::Random& random) {

@@ -61,7 +61,7 @@ void addSaddle(SkinBuilder& mesh, const Anatomy& horse) {
   for (Section& section : seat) section.top += lowered, section.bottom += lowered;
   const Vec2 plainLeather = saddlePatches::leather.at({0.5f, 0.5f});
   mesh.loft(Loft::fromSections(seat, std::array<int, 1>{bone::body}), 10, 1.5f,
-            {colors::white.shaded(0.85f), {plainLeather, plainLeather}, SaddleSlot});
+            {colors::white, {plainLeather, plainLeather}, SaddleSlot});
   if (mesh.detail < 0.5f) return;
   addStrap(mesh, trunk, {5.9f, 0.2f}, {5.9f, 0.8f}, 0.08f, 11);
   mesh.bothSides([&](int) { addStirrup(mesh, trunk); });

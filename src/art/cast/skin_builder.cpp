@@ -89,7 +89,8 @@ void SkinBuilder::grid(const std::function<SkinPoint(Vec2)>& pointAt, int column
       for (const std::span triangle : {std::span(corners).first<3>(), std::span(corners).last<3>()}) {
         const Vec3 origin = vertices[triangle[0]].position;
         const Vec3 area = glm::cross(vertices[triangle[1]].position - origin, vertices[triangle[2]].position - origin);
-        if (glm::length(area) > 1e-8f) slots[paint.slot].insert(slots[paint.slot].end(), triangle.begin(), triangle.end());
+        if (glm::length(area) > 1e-8f)
+          slots[paint.slot].insert(slots[paint.slot].end(), triangle.begin(), triangle.end());
       }
     }
   }

@@ -18,12 +18,12 @@ struct Stance {
     float tuckPitch = 0;
   };
 
-  Vec3 shift;      ///< Of the body, in stallion's metres.
-  Vec3 tilt;       ///< Pitch, yaw and roll of the body.
-  float rear = 0;  ///< Rises about the hips.
-  float arch = 0;  ///< Rounds the back.
-  float bend = 0;  ///< Curves the spine to the right.
-  Vec2 neck;       ///< Pitch and yaw.
+  Vec3 shift;         ///< Of the body, in stallion's metres.
+  Vec3 tilt;          ///< Pitch, yaw and roll of the body.
+  float rear = 0;     ///< Rises about the hips.
+  float arch = 0;     ///< Rounds the back.
+  float bend = 0;     ///< Curves the spine to the right.
+  Vec2 neck;          ///< Pitch and yaw.
   float stretch = 0;  ///< Draws the neck out and down, in 0..1, as far as grazing needs.
   Vec3 head;
   float jaw = 0;

@@ -30,7 +30,8 @@ std::vector<Hair> hairs() {
 
 Color hairColor(const Hair& hair, Vec2 uv) {
   const float strands = 0.6f * noise({uv.x * 22, uv.y * 2, 0}) + 0.4f * noise({uv.x * 58, uv.y * 3, 5});
-  const float place = math::clamp01(uv.y + (hair.shades.size() > 3 ? 0.2f : 0.9f) * (strands - 0.5f)) * float(hair.shades.size() - 1);
+  const float place =
+      math::clamp01(uv.y + (hair.shades.size() > 3 ? 0.2f : 0.9f) * (strands - 0.5f)) * float(hair.shades.size() - 1);
   const int shade = std::min(int(place), int(hair.shades.size()) - 2);
   return lerp(hair.shades[shade], hair.shades[shade + 1], place - float(shade)).shaded(0.86f + 0.24f * strands);
 }

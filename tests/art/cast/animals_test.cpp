@@ -3,6 +3,7 @@
 #include "art/cast/anatomy.h"
 #include "art/cast/wardrobe.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
@@ -29,7 +30,9 @@ class Animals : public GameTest {
   }
 
   /// Where a point of the model at rest is in the world, moved by one bone.
-  Vec3 posed(int joint, Vec3 rest) { return animator->object().toWorld(animator->skinMatrices()[joint] * Vec4(rest, 1)); }
+  Vec3 posed(int joint, Vec3 rest) {
+    return animator->object().toWorld(animator->skinMatrices()[joint] * Vec4(rest, 1));
+  }
   Vec3 toe(int foot) { return posed(bone::leg(foot, 3), anatomy.toe(foot)); }
 
   Anatomy anatomy;
@@ -87,6 +90,16 @@ TEST_F(Animals, HoovesFallInTheOrderOfTheGait) {
     animator->footfall.clear();
     EXPECT_EQ(feet, order);
   }
+}
+
+TEST_F(Animals, OnASlopeEveryHoofStandsOnTheGround) {
+  physics::Heightfield hill = physics::Heightfield::level(20);
+  for (int i = 0; i < int(hill.heights.size()); ++i) hill.heights[i] = 0.3f * hill.corner(0, i / hill.columns).z;
+  scene::create("hill").add<physics::TerrainCollider>(std::make_shared<physics::Heightfield>(hill));
+  dress(Species::Stallion);
+  animator->object().setRotation(math::euler(0, 30, 0));
+  step(2);
+  for (int foot = 0; foot < 4; ++foot) EXPECT_NEAR(toe(foot).y, 0.3f * toe(foot).z, 0.01f);
 }
 
 TEST_F(Animals, EatingBringsTheMouthToTheGround) {

@@ -1,10 +1,12 @@
 #include "art/cast/animals.h"
 
+#include "art/cast/wardrobe.h"
 #include "art/mesh_builder.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/ui.h"
 #include "playtest/pictures/studio.h"
 
 namespace brindlemoor::playtest {
@@ -59,7 +61,7 @@ void portraits(Studio& studio, const std::string& name, Species species) {
     addAnimal(species, view.yaw);
     studio.run(0.1f);
     const float extent = std::max(size.length, 1.1f * size.top);
- const Vec3 unit{extent, size.top, extent};
+    const Vec3 unit{extent, size.top, extent};
     studio.aim(view.eye * unit, view.target * unit, 25).shadowDistance = 14;
     studio.save(name + "-" + view.name);
   }
@@ -115,7 +117,7 @@ void outfits(Studio& studio) {
     horse.get<render::SkinnedMeshRenderer>()->details.clear();
   }
   studio.run(0.1f);
-  studio.aim({0, 11, -20}, {-0.1f, 0.7f, 4}, 15.5f);
+  studio.aim({0, 11, -20}, {-0.5f, 0.7f, 4}, 16.5f);
   studio.save("outfits");
 }
 
@@ -133,6 +135,32 @@ void ridden(Studio& studio) {
   }
   studio.aim({0, 3.4f, -5.5f}, {0, 1, 0}).shadowDistance = 14;
   studio.save("gait-from-behind");
+}
+
+/// The stallion as the store tints and lights him, beside every swatch.
+void swatches(Studio& studio) {
+  if (!begin(studio, "swatches")) return;
+  const art::Wardrobe& wardrobe = scene::service<art::Wardrobe>();
+  wardrobe.coat->color = colors::white.shaded(0.6f);
+  wardrobe.saddle->color = colors::white.shaded(0.5f);
+  scene::Object& horse = addAnimal(Species::Stallion, 235).object();
+  horse.setPosition({1.7f, 0, 0});
+  horse.get<render::SkinnedMeshRenderer>()->spotlight = {1 / 0.6f, 1, 1, 2};
+  scene::Object& board = scene::create("board");
+  ui::Canvas::onScreen(board, 0);
+  float y = 300;
+  for (const auto* outfits : {&wardrobe.coats, &wardrobe.manes, &wardrobe.saddles}) {
+    float x = -880;
+    for (const art::Outfit& outfit : *outfits) {
+      scene::Object& sample = board.addChild(outfit.name);
+      sample.add<ui::Image>(ui::Sprite::picture(outfit.swatch));
+      ui::rectOf(sample).setSize({112, 112}).setAnchoredPosition({x, y});
+      x += 125;
+    }
+    y -= 150;
+  }
+  studio.aim({0, 1.6f, -7}, {0, 1.1f, 0}, 28).shadowDistance = 14;
+  studio.save("swatches");
 }
 
 /// The levels of detail side by side, nearer than they are ever seen.
@@ -180,6 +208,7 @@ void photographAnimals(Studio& studio) {
   jump(studio);
   ridden(studio);
   outfits(studio);
+  swatches(studio);
   details(studio);
 }
 
