@@ -91,6 +91,7 @@ void Scenery::addTo(scene::Object& parent) const {
     scene::Object& object = parent.addChild(tree.name, land->onLand(tree.at));
     object.setLocalScale(Vec3(tree.size));
     addTree(object, tree.kind);
+    object.get<render::Renderer>()->still = true;
   }
   for (const auto& [kind, site] : land->plan.structures) {
     if (!kind->addLiveParts) continue;
