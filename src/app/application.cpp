@@ -48,6 +48,8 @@ void Application::frame(float realSeconds) {
 #endif
 }
 
+bool Application::hasQuit() const { return device::host().quitRequested; }
+
 void Application::reportForeground() {
   const bool inForeground = device::inForeground();
   if (std::exchange(wasInForeground, inForeground) == inForeground) return;

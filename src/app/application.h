@@ -46,7 +46,7 @@ class Application {
   /// the consent form, only real time passes.
   void frame(float realSeconds);
   /// Whether the game has asked to end, or its window was closed.
-  bool hasQuit() const { return device::host().quitRequested; }
+  bool hasQuit() const;
 
   /// Before the world, which needs the window until its own end.
   const Setup setup;

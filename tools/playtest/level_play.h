@@ -1,0 +1,34 @@
+#pragma once
+
+#include "playtest/level_id.h"
+#include "playtest/trial.h"
+
+namespace brindlemoor::playtest {
+
+enum class Outcome { Won, Survived, Lost, Stuck, Error };
+
+struct Result {
+  Outcome outcome;
+  double seconds = 0;  ///< Of game time.
+  std::string detail;  ///< What was logged, or what was on the screen when it went wrong.
+
+  bool isGood() const { return outcome == Outcome::Won || outcome == Outcome::Survived; }
+  /// "won 84.2", with the detail after it.
+  std::string text() const;
+};
+
+/// Takes a new application past the splash and the menu into the first frame of a level, as the furthest that the
+/// player has come, with coins enough for whatever it sells.
+void openLevel(LevelId level, const std::function<void()>& runFrame);
+
+/// The intro is over, its panels are answered and the player has the controls.
+bool isInPlay();
+/// Won or lost, once the panel that says so is up.
+std::optional<Outcome> shownOutcome();
+
+/// Has the autoplayer play the level that is open to its end; Free mode's for that many minutes.
+Result playOpenLevel(Trial& trial, float freeMinutes = 25);
+/// Opens a level and plays it. When `idle`, the autoplayer answers the panels and touches nothing else.
+Result playLevel(Trial& trial, LevelId level, bool idle = false, float freeMinutes = 25);
+
+}  // namespace brindlemoor::playtest
