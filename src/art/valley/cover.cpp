@@ -10,7 +10,7 @@ namespace {
 void blade(MeshBuilder& mesh, Vec3 foot, Vec3 tip, float width, float yaw, Color root, Color top) {
   const Vec3 half = math::heading(yaw) * width / 2.0f;
   const MeshBuilder::Vertex a{foot - half, math::up, root}, b{tip, math::up, top}, c{foot + half, math::up, root};
-  mesh.triangle(a, b, c).triangle(a, c, b);
+  mesh.triangle(a, b, c);
 }
 
 void clump(MeshBuilder& mesh, int blades, float height, float width, Color root, Color top) {
@@ -21,38 +21,45 @@ void clump(MeshBuilder& mesh, int blades, float height, float width, Color root,
   }
 }
 
-void flowers(MeshBuilder& mesh, const std::vector<Color>& petals, Color heart, Lod lod) {
+void flowerHead(MeshBuilder& mesh, Color petals, Color heart) {
+  constexpr float radius = 0.15f;
+  for (float yaw = 0; yaw < 360; yaw += 72) {
+    mesh.triangle(math::heading(yaw) * -0.03f, math::heading(yaw - 23) * radius, math::heading(yaw + 23) * radius, petals);
+  }
+  mesh.disc(math::up * 0.015f, 0.05f, heart, 4);
+}
+
+void flowers(MeshBuilder& mesh, const std::vector<Color>& petals, Color heart) {
   for (std::size_t i = 0; i < petals.size(); ++i) {
     const float step = float(i), yaw = 137.5f * step;
-    const Vec3 foot = math::heading(yaw) * (0.2f + 0.17f * step), head = foot + math::up * (0.36f - 0.04f * step);
-    if (lod == Lod::Far) {
-      mesh.lathe(head - math::up * 0.1f, {{0.16f, 0}, {0, 0.13f}}, petals[i], 3);
-      continue;
-    }
-    blade(mesh, foot, head, 0.07f, yaw, palette::lushGrass, palette::lushGrass);
-    const auto nodding = mesh.at(head, {14, yaw, 0});
-    mesh.disc({}, 0.11f, petals[i], 6).disc(math::up * 0.015f, 0.045f, heart, 4);
+    const Vec3 foot = math::heading(yaw) * (0.2f + 0.17f * step), head = foot + math::up * (0.38f - 0.05f * step);
+    blade(mesh, foot, head, 0.08f, yaw, palette::lushGrass, palette::lushGrass);
+    const auto nodding = mesh.at(head, {28, yaw, 0});
+    mesh.retouched([&] { flowerHead(mesh, petals[i], heart); },
+                   [](MeshBuilder::Vertex& vertex) { vertex.normal = math::up; });
   }
 }
 
 void bush(MeshBuilder& mesh, Lod lod) {
-  const Color leaves = Color::hex(0x4f9f43);
+  const Color leaves = Color::hex(0x5cb04a);
   mesh.blob({0, 0.55f, 0}, {1.15f, 0.95f, 1.15f}, leaves, 0.1f);
   if (lod == Lod::Far) return;
   mesh.blob({0.9f, 0.3f, 0.3f}, {0.8f, 0.65f, 0.8f}, leaves.shaded(1.12f), 0.1f);
   mesh.blob({-0.7f, 0.25f, -0.5f}, {0.7f, 0.6f, 0.7f}, leaves.shaded(1.06f), 0.1f);
+  for (int i = 0; i < 7; ++i) {
+    const auto bloom = mesh.at({0, 0.55f, 0}, {25.0f + 7 * float(i), 137.5f * float(i), 0});
+    mesh.disc({0, 0.98f + 0.02f * float(i), 0}, 0.11f, i % 3 ? palette::white : palette::blossom, 4);
+  }
 }
 
-void rock(MeshBuilder& mesh, Lod lod) {
-  mesh.blob({0, 0.3f, 0}, {1.05f, 0.85f, 0.9f}, palette::stone, 0.2f);
-  if (lod == Lod::Near) mesh.blob({0.85f, 0.05f, 0.5f}, {0.5f, 0.4f, 0.45f}, palette::stone.shaded(0.92f), 0.2f);
-}
+void rock(MeshBuilder& mesh) { mesh.blob({0, 0.2f, 0}, {1.1f, 0.85f, 0.9f}, palette::stone.shaded(1.12f), 0.2f); }
 
 void fern(MeshBuilder& mesh) {
   for (int i = 0; i < 6; ++i) {
     const auto frond = mesh.at({}, {mesh.random.range(-12.0f, 8.0f), 60.0f * float(i), 0});
     const Vec3 left{-0.15f, 0.42f, 0.42f}, right{0.15f, 0.42f, 0.42f};
-    mesh.triangle({}, left, right, palette::leaf).triangle(left, {0, 0.42f, 0.95f}, right, palette::lightLeaf);
+    mesh.triangle({{}, math::up, palette::darkLeaf}, {left, math::up, palette::lightLeaf}, {right, math::up, palette::leaf});
+    mesh.triangle(left, {0, 0.36f, 0.9f}, right, palette::lightLeaf);
   }
 }
 
@@ -68,8 +75,8 @@ void toadstools(MeshBuilder& mesh) {
 void pebbles(MeshBuilder& mesh) {
   for (int i = 0; i < 3; ++i) {
     const float size = 0.13f - 0.03f * float(i);
-    const Color color = math::lerp(palette::dirt, palette::stone, 0.3f + 0.25f * float(i)).shaded(0.92f);
-    mesh.lathe(math::heading(150.0f * float(i)) * (0.3f * float(i)), {{size, -0.01f}, {0, size * 0.55f}}, color, 4);
+    const Color color = math::lerp(palette::dirt, palette::cream, 0.3f * float(i));
+    mesh.lathe(math::heading(150.0f * float(i)) * (0.3f * float(i)), {{size, -0.01f}, {0, size * 0.4f}}, color, 5);
   }
 }
 
@@ -90,6 +97,11 @@ void wheat(MeshBuilder& mesh) {
   }
 }
 
+void lilies(MeshBuilder& mesh) {
+  mesh.disc({}, 0.42f, palette::leaf, 7).disc({0.7f, 0, 0.3f}, 0.3f, palette::lightLeaf, 6);
+  mesh.lathe({}, {{0.05f, 0}, {0.2f, 0.16f}, {0, 0.08f}}, palette::blossom, 5);
+}
+
 struct Showing {
   float simplerFrom;  ///< Metres; 0 for a kind that has one shape.
   float drawDistance;
@@ -99,14 +111,15 @@ struct Showing {
 
 Showing showingOf(Cover kind) {
   switch (kind) {
-    case Cover::Bush:
-    case Cover::Rock: return {30, 110, true, false};
+    case Cover::Bush: return {30, 110, true, false};
+    case Cover::Rock: return {0, 170, false, false};
     case Cover::Daisies:
-    case Cover::Wildflowers: return {16, 50, false, true};
-    case Cover::Tuft: return {0, 30, false, true};
+    case Cover::Wildflowers: return {0, 40, false, true};
+    case Cover::Tuft: return {0, 34, false, true};
     case Cover::Toadstools:
     case Cover::Pebbles: return {0, 24, false, false};
     case Cover::Fern:
+    case Cover::Lilies:
     case Cover::Reeds:
     case Cover::Wheat: return {0, 45, false, true};
   }
@@ -119,22 +132,23 @@ void drawCover(MeshBuilder& mesh, Cover kind, Lod lod) {
   using namespace palette;
   switch (kind) {
     case Cover::Bush: return bush(mesh, lod);
-    case Cover::Rock: return rock(mesh, lod);
-    case Cover::Tuft: return clump(mesh, 3, 0.36f, 0.13f, lushGrass, Color::hex(0xa6d85e));
-    case Cover::Daisies: return flowers(mesh, {white, white, yellow}, gold, lod);
-    case Cover::Wildflowers: return flowers(mesh, {red, purple, pink}, cream, lod);
+    case Cover::Rock: return rock(mesh);
+    case Cover::Tuft: return clump(mesh, 5, 0.4f, 0.15f, lushGrass, Color::hex(0xb2e065));
+    case Cover::Daisies: return flowers(mesh, {white, white, yellow}, gold);
+    case Cover::Wildflowers: return flowers(mesh, {Color::hex(0xff5a4a), Color::hex(0xb98cf5), Color::hex(0xff9cc4)}, cream);
     case Cover::Fern: return fern(mesh);
     case Cover::Toadstools: return toadstools(mesh);
     case Cover::Pebbles: return pebbles(mesh);
     case Cover::Reeds: return reeds(mesh);
     case Cover::Wheat: return wheat(mesh);
+    case Cover::Lilies: return lilies(mesh);
   }
 }
 
 void scatter(scene::Object& object, Cover kind, render::ScatterRenderer::LayoutPtr copies) {
   const Showing showing = showingOf(kind);
   auto& renderer = object.add<Deferred<render::ScatterRenderer>>(nullptr, std::move(copies));
-  if (showing.sways) renderer.setMaterial(cachedMaterial("grass", {.sway = 0.12f}));
+  if (showing.sways) renderer.setMaterial(cachedMaterial("grass", {.doubleSided = true, .sway = 0.12f}));
   renderer.drawDistance = showing.drawDistance;
   renderer.castsShadow = showing.castsShadow;
   renderer.prepare = [kind, showing](render::ScatterRenderer& self) {

@@ -98,6 +98,48 @@ void drawLogs(MeshBuilder& mesh, Lod lod) {
   }
 }
 
+void drawBench(MeshBuilder& mesh, Lod lod) {
+  if (lod == Lod::Far) return;
+  mesh.box({0, 0.6f, 0}, {2.2f, 0.08f, 0.6f}, palette::green);
+  for (const float height : {0.85f, 1.12f}) mesh.box({0, height, -0.3f}, {2.2f, 0.2f, 0.06f}, palette::green);
+  mesh.mirrored([&] {
+    mesh.block({0.9f, -0.2f, 0.2f}, {0.09f, 0.78f, 0.09f}, palette::iron);
+    mesh.block({0.9f, -0.2f, -0.36f}, {0.09f, 1.4f, 0.09f}, palette::iron);
+  });
+}
+
+/// The railway's signal.
+void drawSignal(MeshBuilder& mesh, Lod lod) {
+  mesh.block({0, -0.3f, 0}, {0.22f, 5.8f, 0.22f}, palette::white);
+  const auto arm = mesh.at({0, 4.9f, 0.16f}, {0, 0, 25});
+  mesh.box({0.6f, 0, 0}, {1.8f, 0.34f, 0.08f}, palette::red);
+  if (lod == Lod::Near) mesh.box({1.15f, 0, 0}, {0.22f, 0.35f, 0.11f}, palette::white);
+}
+
+/// A row along x.
+void drawSunflowers(MeshBuilder& mesh, Lod lod) {
+  if (lod == Lod::Far) return;
+  for (float x = -2.4f; x < 2.5f; x += 0.8f) {
+    const float height = mesh.random.range(1.5f, 2.1f);
+    const auto plant = mesh.at({x, 0, mesh.random.range(-0.25f, 0.25f)}, {0, mesh.random.range(-25.0f, 25.0f), 0});
+    mesh.lathe({}, {{0.06f, -0.3f}, {0, height + 0.2f}}, palette::leaf, 3);
+    mesh.sheet({{0, 0.7f, 0}, {0.42f, 1.1f, 0.1f}, {0, 0.95f, 0}, {-0.4f, 1.2f, 0.1f}}, palette::leaf);
+    const auto head = mesh.at({0, height, 0.08f}, {70, 0, 0});
+    mesh.lathe({}, {{0, -0.1f}, {0.34f, 0}, {0, 0}}, palette::yellow, 7).disc({0, 0.02f, 0}, 0.16f, palette::darkWood, 6);
+  }
+}
+
+/// Two rows along z, which just break the surface and show where the river is shallow.
+void drawFordStones(MeshBuilder& mesh, Lod lod) {
+  if (lod == Lod::Far) return;
+  mesh.mirrored([&] {
+    for (float z = -5.2f; z < 5.5f; z += 1.5f) {
+      const float radius = mesh.random.range(0.42f, 0.6f);
+      mesh.lathe({mesh.random.range(3.7f, 4.3f), 0, z}, {{radius * 1.3f, -0.3f}, {radius, 0.38f}, {0, 0.42f}}, palette::stone.shaded(mesh.random.range(1.0f, 1.15f)), 5);
+    }
+  });
+}
+
 /// A rowing boat pulled up on the shore.
 void drawBoat(MeshBuilder& mesh, Lod lod) {
   const auto hull = mesh.at({0, -0.05f, 0}, {4, 0, 7}, {0.42f, 1, 1});
@@ -120,6 +162,10 @@ std::vector<StructureKind> fixtureKinds() {
       {"scarecrow", drawScarecrow, {solidPost({}, 0.25f, 2)}},
       {"signpost", drawSignpost, {solidPost({}, 0.15f, 2.5f)}},
       {"lamp", drawLamp, {solidPost({}, 0.15f, 3)}},
+      {"bench", drawBench, {solidBlock({}, {2.2f, 1.1f, 0.7f})}},
+      {"signal", drawSignal, {solidPost({}, 0.15f, 3)}},
+      {"sunflowers", drawSunflowers},
+      {"ford_stones", drawFordStones},
       {"logs", drawLogs, {solidBlock({}, {2.4f, 1.8f, 4.5f})}},
       {"boat", drawBoat, {solidBlock({}, {1.6f, 0.7f, 3.8f})}, false, palette::blue},
   };

@@ -5,7 +5,10 @@ namespace brindlemoor::art {
 namespace {
 
 constexpr float beachHeight = waterSurface + 0.42f;
-constexpr Color forestFloor = Color::hex(0x4f9444), hillGrass = Color::hex(0x66ac4c);
+constexpr float hillFoot = 5;
+constexpr Color cloverTone{0.9f, 0.95f, 0.95f}, untroddenTone{0.94f, 0.925f, 0.88f};
+constexpr Color forestFloor = Color::hex(0x5aa048), hillGrass = Color::hex(0x55a04a), hillHay = Color::hex(0xb5cb58);
+constexpr Color trodden = Color::hex(0xdcb980);
 constexpr Color wornGrass = Color::hex(0xa9bf58), riverBed = Color::hex(0xb9b184);
 
 void paint(MeshBuilder& mesh, const Face& face, Vec3 normal, const std::function<Color(Vec3)>& colorAt) {
@@ -15,27 +18,48 @@ void paint(MeshBuilder& mesh, const Face& face, Vec3 normal, const std::function
 }
 
 Color dirtColor(Vec3 point) {
-  return palette::dirt.shaded(1 + 0.04f * noise(onMap(point), 6) + 0.03f * noise(onMap(point), 2.3f));
+  return trodden.shaded(1 + 0.035f * noise(onMap(point), 8));
 }
 
 Color sandColor(Vec3 point) {
   return math::lerp(palette::sand, riverBed, math::inverseLerp(waterSurface + 0.2f, waterSurface - 0.6f, point.y));
 }
 
-void drawFace(MeshBuilder& mesh, const Landscape& land, const Face& face) {
+/// Paints a face in two tones, the second where `patches` is negative; from afar it has only the first.
+void mottle(MeshBuilder& mesh, const Face& face, Vec3 normal, const std::function<Color(Vec3)>& colorAt,
+            const Field& patches, Color tone, Lod lod) {
+  if (face.empty()) return;
+  if (lod == Lod::Far) return paint(mesh, face, normal, colorAt);
+  const Cut pieces = cut(face, patches);
+  paint(mesh, pieces.inside, normal, [&](Vec3 point) { return colorAt(point) * tone; });
+  for (const Face& rest : pieces.outside) paint(mesh, rest, normal, colorAt);
+}
+
+void drawFace(MeshBuilder& mesh, const Landscape& land, const Face& face, Lod lod) {
   const Vec3 normal = glm::normalize(glm::cross(face[1] - face[0], face[2] - face[0]));
   const Vec3 middle = (face[0] + face[1] + face[2]) / 3.0f;
-  const float facet = 1 + 0.028f * noise(onMap(middle), 0.37f);
-  const auto grass = [&](Vec3 point) { return grassColor(land, onMap(point)).shaded(facet); };
-  if (land.toDirt.at(onMap(middle)) > 4.5f && std::min({face[0].y, face[1].y, face[2].y}) > beachHeight) {
-    return paint(mesh, face, normal, grass);
-  }
+  const bool isHill = middle.y > hillFoot;
+  const float facet = 1 + (isHill ? 0.06f : 0.018f) * noise(onMap(middle), 0.37f);
+  const auto grass = [&](const Face& piece) {
+    mottle(
+        mesh, piece, normal, [&](Vec3 point) { return grassColor(land, point).shaded(facet); },
+        [](Vec3 point) { return 0.3f - noise(onMap(point) + 1.3f, 6.3f); }, cloverTone, isHill ? Lod::Far : lod);
+  };
+  const auto dirt = [&](const Face& piece) {
+    const auto untrodden = [&](Vec3 point) {
+      return std::min(-0.75f - land.toDirt.at(onMap(point)), 1.6f - 3 * noise(onMap(point), 4.3f));
+    };
+    mottle(mesh, piece, normal, dirtColor, untrodden, untroddenTone, lod);
+  };
+  const bool isDry = std::min({face[0].y, face[1].y, face[2].y}) > beachHeight;
+  if (isDry && land.toDirt.at(onMap(middle)) > 4.5f) return grass(face);
+
   const Cut shore = cut(face, [](Vec3 point) { return point.y - beachHeight; });
   paint(mesh, shore.inside, normal, sandColor);
   for (const Face& dry : shore.outside) {
-    const Cut lane = cut(dry, [&](Vec3 point) { return land.toDirt.at(onMap(point)) + 0.3f * noise(onMap(point), 3); });
-    paint(mesh, lane.inside, normal, [&](Vec3 point) { return dirtColor(point).shaded((1 + facet) / 2); });
-    for (const Face& verge : lane.outside) paint(mesh, verge, normal, grass);
+    const Cut lane = cut(dry, [&](Vec3 point) { return land.toDirt.at(onMap(point)) + 0.4f * noise(onMap(point), 3); });
+    dirt(lane.inside);
+    std::ranges::for_each(lane.outside, grass);
   }
 }
 
@@ -50,6 +74,17 @@ std::vector<Vec3> rim(const physics::Heightfield& terrain) {
   return points;
 }
 
+/// A few firs of three faces each, on a triangle of the far hills.
+void drawFarWood(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 foot = math::lerp(a, math::lerp(b, c, mesh.random.value()), mesh.random.value());
+    const float size = mesh.random.range(0.8f, 1.3f);
+    if (hillWoods(onMap(foot)) < 0) continue;
+    const auto standing = mesh.at(foot, {0, size * 900, 0}, Vec3(size));
+    mesh.lathe({}, {{4.2f, -1}, {0, 11}}, palette::darkLeaf.shaded(0.75f + 0.35f * size), 3);
+  }
+}
+
 void drawFarHills(MeshBuilder& mesh, const Landscape& land) {
   std::vector<Vec3> inner = rim(land.terrain);
   for (const float step : {26.0f, 44.0f, 130.0f}) {
@@ -60,8 +95,11 @@ void drawFarHills(MeshBuilder& mesh, const Landscape& land) {
     }
     for (std::size_t i = 0; i < inner.size(); ++i) {
       const std::size_t next = (i + 1) % inner.size();
-      mesh.triangle(inner[i], outer[i], outer[next], grassColor(land, onMap(outer[i])));
-      mesh.triangle(inner[i], outer[next], inner[next], grassColor(land, onMap(inner[i])));
+      mesh.triangle(inner[i], outer[i], outer[next], grassColor(land, outer[i]));
+      mesh.triangle(inner[i], outer[next], inner[next], grassColor(land, inner[i]));
+    }
+    for (std::size_t i = 0; i < inner.size() && step < 50; ++i) {
+      drawFarWood(mesh, inner[i], outer[i], outer[(i + 1) % inner.size()]);
     }
     inner = outer;
   }
@@ -70,9 +108,9 @@ void drawFarHills(MeshBuilder& mesh, const Landscape& land) {
 void drawMountain(MeshBuilder& mesh, Vec3 foot, float radius, float height) {
   constexpr int sides = 7;
   constexpr float snowLine = 112;
-  const Color rock = Color::hex(0x7e8ca6), pasture = Color::hex(0x5f9a6a);
+  const Color rock = Color::hex(0x6c7fae), pasture = Color::hex(0x4f8f72);
   std::vector<Vec3> below;
-  for (const auto& [width, rise] : {std::pair{1.0f, 0.0f}, {0.56f, 0.45f}, {0.25f, 0.76f}, {0.0f, 1.0f}}) {
+  for (const auto& [width, rise] : {std::pair{1.0f, 0.0f}, {0.58f, 0.4f}, {0.3f, 0.7f}, {0.0f, 1.0f}}) {
     std::vector<Vec3> ring;
     for (int i = 0; i < sides; ++i) {
       const Vec3 out = math::heading(360.0f * (float(i) + rise) / sides + foot.x);
@@ -90,19 +128,21 @@ void drawMountain(MeshBuilder& mesh, Vec3 foot, float radius, float height) {
 
 }  // namespace
 
-Color grassColor(const Landscape& land, Vec2 point) {
+Color grassColor(const Landscape& land, Vec3 ground) {
+  const Vec2 point = onMap(ground);
   const float patchiness = noise(point, 27) * 0.7f + noise(point, 9) * 0.4f;
   Color color = math::lerp(palette::grass, patchiness < 0 ? palette::lushGrass : palette::dryGrass,
                            std::abs(patchiness) * (patchiness < 0 ? 0.8f : 0.55f));
-  color = math::lerp(color, hillGrass, 0.6f * math::smoothStep(4, 12, land.onLand(point).y));
+  const Color onHill = math::lerp(hillGrass, hillHay, math::smoothStep(0.1f, -0.6f, hillWoods(point)));
+  color = math::lerp(color, onHill, 0.8f * math::smoothStep(hillFoot - 2, hillFoot + 5, ground.y));
   color = math::lerp(color, forestFloor, 0.75f * land.woodedness(point));
   color = math::lerp(color, wornGrass, 0.35f * math::smoothStep(3, 0, land.toDirt.at(point)));
-  return color.shaded(math::lerp(0.92f, 1, math::smoothStep(-1, 3, land.toBuilt.at(point))));
+  return color.shaded(math::lerp(0.88f, 1, math::smoothStep(-1, 3.5f, land.toBuilt.at(point))));
 }
 
-void drawGround(MeshBuilder& mesh, const Landscape& land, Chunk chunk) {
+void drawGround(MeshBuilder& mesh, const Landscape& land, Chunk chunk, Lod lod) {
   forFaces(land.terrain, chunk.corner(), chunk.corner() + Chunk::size,
-           [&](const Face& face) { drawFace(mesh, land, face); });
+           [&](const Face& face) { drawFace(mesh, land, face, lod); });
 }
 
 void drawWater(MeshBuilder& mesh, const Landscape& land) {
@@ -112,7 +152,7 @@ void drawWater(MeshBuilder& mesh, const Landscape& land) {
     for (const Vec3& bed : cut(face, [](Vec3 point) { return point.y - waterSurface; }).inside) {
       const float depth = waterSurface - bed.y;
       const Color color = math::lerp(palette::water, palette::deepWater, math::inverseLerp(0.5f, 1.15f, depth));
-      corners.push_back({{bed.x, waterSurface, bed.z}, math::up, color.withAlpha(math::clamp01(depth / 0.5f))});
+      corners.push_back({{bed.x, waterSurface, bed.z}, math::up, color.withAlpha(math::clamp01(0.15f * math::smoothStep(0, 0.2f, depth) + depth / 0.9f))});
     }
     for (std::size_t i = 2; i < corners.size(); ++i) mesh.triangle(corners[0], corners[i - 1], corners[i]);
   });

@@ -1,8 +1,13 @@
+#include "art/effects_sprites.h"
 #include "art/valley/carpentry.h"
+#include "platform/render/particles.h"
+#include "art/valley/plants.h"
 #include "art/valley/structures.h"
 
 namespace brindlemoor::art {
 namespace {
+
+constexpr Vec3 farmhouseChimney{3.8f, 10.7f, -0.9f}, cottageChimney{-4.2f, 9.6f, 0};
 
 /// Walls and a roof whose ridge runs along x, so that the front is under the eaves.
 void drawShell(MeshBuilder& mesh, Vec2 size, float eaves, float ridge, Color walls, const Roofing& roofing, Lod lod) {
@@ -26,11 +31,19 @@ void drawDressedWindow(MeshBuilder& mesh, Vec2 centre, Color shutters, bool flow
   if (flowers && lod == Lod::Near) drawFlowerBox(mesh, centre - Vec2(0, 0.85f), 1.3f);
 }
 
+void drawShrubs(MeshBuilder& mesh, Vec2 size, Lod lod) {
+  mesh.mirrored([&] {
+    const auto corner = mesh.at({size.x / 2 - 0.6f, -0.15f, size.y / 2 + 0.3f}, {0, 160, 0}, Vec3(0.8f));
+    drawCover(mesh, Cover::Bush, lod);
+  });
+}
+
 void drawFarmhouse(MeshBuilder& mesh, Lod lod) {
   const Vec2 size{12, 8};
   const Roofing tiles{palette::tile, palette::darkWood};
   drawShell(mesh, size, 5.6f, 9, palette::cream, tiles, lod);
-  drawChimney(mesh, {3.8f, 7, -0.9f}, 3.2f);
+  drawChimney(mesh, farmhouseChimney - math::up * 3.6f, 3.1f);
+  drawShrubs(mesh, size, lod);
   onWalls(mesh, size, [&](int wall, float width) {
     drawTimbers(mesh, width, {3, 5.45f});
     const float x = wall % 2 ? 1.7f : 3.7f;
@@ -58,7 +71,8 @@ void drawFarmhouse(MeshBuilder& mesh, Lod lod) {
 void drawCottage(MeshBuilder& mesh, Lod lod) {
   const Vec2 size{12, 8};
   drawShell(mesh, size, 3.7f, 7.4f, palette::white, {palette::thatch, palette::thatch.shaded(0.8f), 0.5f, 0.75f}, lod);
-  drawChimney(mesh, {-4.2f, 6, 0}, 3.1f);
+  drawChimney(mesh, cottageChimney - math::up * 3.6f, 3.1f);
+  drawShrubs(mesh, size, lod);
   onWalls(mesh, size, [&](int wall, float width) {
     drawTimbers(mesh, width, {3.4f});
     const float x = wall % 2 ? 1.7f : 3.3f;
@@ -74,6 +88,11 @@ void drawCottage(MeshBuilder& mesh, Lod lod) {
     const auto front = mesh.at({0, 0, 1.3f});
     drawWindow(mesh, {0, 1.1f}, {0.8f, 0.75f}, lod);
   }
+}
+
+void addSmoke(scene::Object& site, Vec3 chimneyPot) {
+  const render::Emission smoke{.rate = 1.6f, .prewarm = true, .life = {4, 5}, .velocity = {0.35f, 1.1f, 0.2f}, .scatter = 0.12f, .size = {0.7f, 0.9f}, .growth = 3.5f, .spin = {-15, 15}, .colors = {palette::white.withAlpha(0.55f)}, .fadeOut = 0.7f};
+  site.addChild("Smoke", chimneyPot).add<render::ParticleSystem>(smoke, effectMaterial(EffectSprite::Puff)).drawDistance = 110;
 }
 
 void drawStation(MeshBuilder& mesh, Lod lod) {
@@ -98,9 +117,8 @@ std::vector<StructureKind> houseKinds() {
       {"farmhouse",
        drawFarmhouse,
        {solidBlock({}, {12.2f, 8, 8.2f}), solidBlock({0, 0, 3.2f}, {4.4f, 7, 4.2f})},
-       true,
-       palette::tile},
-      {"cottage", drawCottage, {solidBlock({}, {12.2f, 7, 8.2f})}, true, palette::thatch},
+       true, palette::tile, [](scene::Object& site) { addSmoke(site, farmhouseChimney); }},
+      {"cottage", drawCottage, {solidBlock({}, {12.2f, 7, 8.2f})}, true, palette::thatch, [](scene::Object& site) { addSmoke(site, cottageChimney); }},
       {"station", drawStation, {solidBlock({}, {6.6f, 5, 4.8f})}, true, palette::green},
   };
 }

@@ -158,12 +158,12 @@ void Landscape::sowWoods(math::Random& random) {
       addTrunk(point, size);
     });
   }
-  forScatteredPoints(8, random, [&](Vec2 point) {
+  forScatteredPoints(7, random, [&](Vec2 point) {
     const float into = distanceIntoHills(plan, point);
     if (into < 1 || into > 26 || toBuilt.at(point) < 3 || onLand(point).y < 0) return;
-    if (noise(point, 34) + woodedness(point * 0.85f) * 0.6f < into / 40 - 0.05f) return;
+    if (hillWoods(point) + woodedness(point * 0.85f) * 0.6f < into / 60 && random.value() > 0.1f) return;
     const Tree kind =
-        noise(point, 70) > -0.25f ? Tree::Pine : random.pick(std::array{Tree::Oak, Tree::Oak, Tree::Maple});
+        noise(point, 50) + random.range(-0.5f, 0.5f) + into / 40 > 0.1f ? Tree::Pine : random.pick(std::array{Tree::Oak, Tree::Oak, Tree::Oak, Tree::Birch, Tree::Maple});
     plantTree(kind, point, random.range(0.9f, 1.4f), random);
   });
 }
@@ -177,6 +177,9 @@ void Landscape::strewRocksAndBushes(math::Random& random) {
       if (random.value() < 0.65f)
         (random.value() < 0.75f ? bushes : rocks).push_back(plantedAt(foot, size * 1.4f, random));
       return;
+    }
+    if (into > 6 && into < 26 && toBuilt.at(point) > 4 && random.value() < 0.025f) {
+      return rocks.push_back(plantedAt(foot, size * 2.4f, random));
     }
     const bool onBank = foot.y < waterSurface + 0.75f;
     const float chance = onBank ? 0.2f : 0.16f * woodedness(point) + (toBuilt.at(point) < 4.5f ? 0.06f : 0);

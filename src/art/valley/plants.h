@@ -11,7 +11,7 @@ enum class Tree { Oak, Birch, Pine, Maple, Cherry, Apple };
 inline constexpr int treeKinds = 6;
 
 /// What grows or lies on the ground.
-enum class Cover { Bush, Rock, Tuft, Daisies, Wildflowers, Fern, Toadstools, Pebbles, Reeds, Wheat };
+enum class Cover { Bush, Rock, Tuft, Daisies, Wildflowers, Fern, Toadstools, Pebbles, Reeds, Wheat, Lilies };
 
 /// The radius of a trunk at the height of a horse, for a tree of scale 1.
 inline constexpr float trunkRadius = 0.4f;

@@ -9,7 +9,7 @@
 namespace brindlemoor::art {
 
 /// The ground is drawn in this many squares each way.
-inline constexpr int chunksAcross = 5;
+inline constexpr int chunksAcross = 4;
 
 /// A square of the map.
 struct Chunk {
@@ -20,11 +20,11 @@ struct Chunk {
   bool holds(Vec2 point) const { return glm::floor((point - corner()) / size) == Vec2(); }
 };
 
-Color grassColor(const Landscape& land, Vec2 point);
+Color grassColor(const Landscape& land, Vec3 ground);
 /// The colour of a patch from afar.
 Color groundColor(Ground kind);
 
-void drawGround(MeshBuilder& mesh, const Landscape& land, Chunk chunk);
+void drawGround(MeshBuilder& mesh, const Landscape& land, Chunk chunk, Lod lod);
 void drawWater(MeshBuilder& mesh, const Landscape& land);
 /// The hills beyond the terrain's edge, and the mountains behind them.
 void drawHorizon(MeshBuilder& mesh, const Landscape& land);

@@ -13,13 +13,17 @@ bool isOpenGrass(const Landscape& land, Vec3 foot) {
          land.toBuilt.at(onMap(foot)) > 0.1f;
 }
 
-float spacingOf(Cover kind) { return kind == Cover::Wheat ? 1.3f : kind == Cover::Tuft ? 1.25f : 2.2f; }
+float spacingOf(Cover kind) { return kind == Cover::Wheat ? 1.3f : kind == Cover::Tuft ? 1.15f : 2.2f; }
 
 /// The chance that one grows at a point.
 float thriving(const Landscape& land, Cover kind, Vec3 foot) {
   const Vec2 point = onMap(foot);
   if (kind == Cover::Wheat) return land.toBuilt.at(point) < -0.3f && isIn(land, Ground::Wheat, point) ? 1 : 0;
   if (kind == Cover::Pebbles) return land.toDirt.at(point) < -0.3f && land.toBuilt.at(point) > 0 ? 0.55f : 0;
+  if (kind == Cover::Lilies) {
+    const bool isStill = foot.y < waterSurface - 0.5f && distanceToPath(point, land.plan.river.path) > land.plan.river.width;
+    return isStill ? 0.1f + 0.5f * noise(point, 6) : 0;
+  }
   if (kind == Cover::Reeds) {
     const bool atShore = std::abs(foot.y - waterSurface) < 0.25f;
     return atShore && land.toDirt.at(point) > 3 && land.toBuilt.at(point) > 1 ? 0.35f + noise(point, 11) : 0;
@@ -30,7 +34,7 @@ float thriving(const Landscape& land, Cover kind, Vec3 foot) {
   if (kind == Cover::Fern) return 0.16f * land.woodedness(point);
   if (kind == Cover::Toadstools) return 0.035f * land.woodedness(point);
   const float drifts = noise(point + (kind == Cover::Daisies ? 0.0f : 500.0f), 12);
-  return isIn(land, Ground::Flowers, point) ? 0.6f : 0.025f + std::max(0.0f, drifts - 0.4f) + 0.16f * verge;
+  return isIn(land, Ground::Flowers, point) ? 0.5f : 0.035f + std::max(0.0f, drifts - 0.4f) + 0.16f * verge;
 }
 
 }  // namespace
@@ -43,7 +47,8 @@ std::vector<render::Placement> sowCover(const Landscape& land, Cover kind) {
   forScatteredPoints(spacingOf(kind), random, [&](Vec2 point) {
     const Vec3 foot = land.onLand(point);
     if (random.value() >= thriving(land, kind, foot)) return;
-    copies.push_back(plantedAt(foot, random.range(0.8f, 1.25f), random));
+    const float size = kind == Cover::Tuft ? random.range(0.6f, 1.3f) : random.range(0.8f, 1.25f);
+    copies.push_back(plantedAt(kind == Cover::Lilies ? lifted(point, waterSurface + 0.04f) : foot, size, random));
   });
   return copies;
 }

@@ -35,12 +35,18 @@ float waterDepth(const Plan& plan, Vec2 point) {
   return depth;
 }
 
+Vec2 inset(const Plan& plan) { return math::normalized(plan.railwayTo - plan.railwayFrom) * (railwayMargin - 2); }
+
 float hillHeight(const Plan& plan, Vec2 point) {
   const float into = distanceIntoHills(plan, point);
   if (into <= 0) return 0;
-  const float rise = 17 + 7 * noise(point, 52) + 2.5f * noise(point, 19);
-  const float beyond = math::smoothStep(35, 110, into) * (20 + 16 * noise(point, 75));
-  return rise * math::smoothStep(-5, 34, into) * math::smoothStep(0, 4, into) + beyond;
+  const float rise = 13.5f + 7 * noise(point, 52) + 3.5f * noise(point, 17);
+  const float beyond = math::smoothStep(35, 110, into) * (14 + 18 * noise(point, 65));
+  // The tunnels need cover.
+  const Vec2 beyondMouth = inset(plan) * 6.0f;
+  const float toTunnel = distanceToSegment(point, plan.railwayFrom - beyondMouth, plan.railwayTo + beyondMouth);
+  const float overRailway = math::smoothStep(22, 8, toTunnel);
+  return std::max(rise, 17 * overRailway) * math::smoothStep(-5, 34, into) * math::smoothStep(0, 4, into) + beyond;
 }
 
 void straightenEdges(physics::Heightfield& land) {
@@ -64,8 +70,8 @@ float distanceToShore(const Plan& plan, Vec2 point) {
 }
 
 float distanceIntoHills(const Plan& plan, Vec2 point) {
-  const Vec2 inset = math::normalized(plan.railwayTo - plan.railwayFrom) * (railwayMargin - 2);
-  const float pastRailway = distanceToSegment(point, plan.railwayFrom + inset, plan.railwayTo - inset) - railwayMargin;
+  
+  const float pastRailway = distanceToSegment(point, plan.railwayFrom + inset(plan), plan.railwayTo - inset(plan)) - railwayMargin;
   return std::min(distanceToArea(point, plan.boundary), pastRailway);
 }
 

@@ -14,6 +14,8 @@ inline constexpr float railwayBed = 0.3f;
 float distanceToShore(const Plan& plan, Vec2 point);
 /// How far a point is into the hills; negative on the valley's floor.
 float distanceIntoHills(const Plan& plan, Vec2 point);
+/// Positive where the hills are wooded, and negative on their pastures.
+inline float hillWoods(Vec2 point) { return noise(point, 37) + 0.15f; }
 /// The height of the land anywhere, however far out.
 float landHeight(const Plan& plan, Vec2 point);
 

@@ -17,13 +17,14 @@ struct Look {
   float girth;
 };
 
+constexpr Color bark = Color::hex(0x8f6541);
 constexpr Look looks[treeKinds] = {
-    {palette::leaf, palette::bark, 6.3f, {3.1f, 2.6f, 3.1f}, 0.42f},
+    {Color::hex(0x5cac40), bark, 6.3f, {3.1f, 2.6f, 3.1f}, 0.42f},
     {palette::lightLeaf, Color::hex(0xeee9dc), 6.6f, {1.9f, 3.0f, 1.9f}, 0.24f},
-    {palette::darkLeaf, Color::hex(0x6b4732), 6.5f, {2.9f, 4.2f, 2.9f}, 0.34f},
-    {palette::autumnLeaf, palette::bark, 5.9f, {2.7f, 2.5f, 2.7f}, 0.34f},
-    {palette::blossom, Color::hex(0x6e4a3e), 5.2f, {2.7f, 1.9f, 2.7f}, 0.3f},
-    {Color::hex(0x66b440), palette::bark, 4.7f, {2.3f, 1.8f, 2.3f}, 0.3f},
+    {Color::hex(0x388c58), Color::hex(0x7d5438), 6.5f, {2.9f, 4.2f, 2.9f}, 0.34f},
+    {Color::hex(0xff9636), bark, 5.9f, {2.7f, 2.5f, 2.7f}, 0.34f},
+    {Color::hex(0xffb3cc), Color::hex(0x6e4a3e), 5.2f, {2.7f, 1.9f, 2.7f}, 0.3f},
+    {Color::hex(0x72c046), bark, 4.7f, {2.3f, 1.8f, 2.3f}, 0.3f},
 };
 
 /// Cool and dark beneath, warm and light on top.
@@ -32,7 +33,7 @@ void sunlit(MeshBuilder& mesh, const Look& look, const std::function<void()>& dr
   const float top = mesh.toMesh(math::up * (look.crownHeight + look.crownRadii.y)).y;
   mesh.retouched(draw, [&](MeshBuilder::Vertex& vertex) {
     const float height = math::inverseLerp(floor, top, vertex.position.y);
-    vertex.color = vertex.color * math::lerp(Color{0.82f, 0.86f, 0.94f}, Color{1.14f, 1.1f, 1}, height);
+    vertex.color = vertex.color * math::lerp(Color{0.9f, 0.92f, 0.98f}, Color{1.12f, 1.08f, 1}, height);
   });
 }
 
@@ -46,7 +47,7 @@ void trunk(MeshBuilder& mesh, const Look& look, Range range) {
 }
 
 void pineCrown(MeshBuilder& mesh, const Look& look, Range range) {
-  const float foot = look.crownHeight - look.crownRadii.y + 0.5f, height = 2 * look.crownRadii.y;
+  const float foot = look.crownHeight - look.crownRadii.y + 0.9f, height = 2 * look.crownRadii.y;
   const int tiers = range == Range::Far ? 2 : 4, sides = range == Range::Near ? 8 : range == Range::Middle ? 6 : 5;
   for (int tier = 0; tier < tiers; ++tier) {
     const float share = float(tier) / float(tiers), radius = look.crownRadii.x * (1 - 0.8f * share);
@@ -77,16 +78,12 @@ void leafyCrown(MeshBuilder& mesh, const Look& look, Range range) {
   mesh.blob(centre + math::up * 0.2f, radii * (near ? 0.95f : 1.05f), look.leaves, 0.08f, near ? 1 : 0);
 }
 
-void apples(MeshBuilder& mesh, const Look& look, Range range) {
-  for (int i = 0; i < (range == Range::Near ? 18 : 9); ++i) {
+void apples(MeshBuilder& mesh, const Look& look) {
+  for (int i = 0; i < 20; ++i) {
     const float yaw = 137.5f * float(i), rise = float(i % 5) * 0.27f - 0.62f;
-    const float bulge = rise < 0 ? 1.12f + 0.2f * std::cos(math::radians((yaw - 25) * 3)) : 1.02f - rise * rise;
+    const float bulge = rise < 0 ? 1.05f + 0.25f * std::cos(math::radians((yaw - 25) * 3)) : 1.0f - rise * rise;
     const Vec3 at = math::up * look.crownHeight + (math::heading(yaw) * bulge + math::up * rise) * look.crownRadii;
-    if (range == Range::Near) {
-      mesh.blob(at, Vec3(0.2f), palette::red, 0);
-    } else {
-      mesh.lathe(at, {{0, -0.25f}, {0.27f, 0}, {0, 0.25f}}, palette::red, 3);
-    }
+    mesh.lathe(at, {{0, -0.21f}, {0.23f, 0.04f}, {0, 0.17f}}, palette::red, 5);
   }
 }
 
@@ -99,24 +96,30 @@ void birchMarks(MeshBuilder& mesh, const Look& look) {
 
 void draw(MeshBuilder& mesh, Tree kind, Range range) {
   const Look& look = looks[int(kind)];
-  const float grain = std::exchange(mesh.grain, 0.035f);
+  const float grain = std::exchange(mesh.grain, 0.06f);
   trunk(mesh, look, range);
   sunlit(mesh, look, [&] { (kind == Tree::Pine ? pineCrown : leafyCrown)(mesh, look, range); });
-  if (kind == Tree::Apple && range != Range::Far) apples(mesh, look, range);
+  if (kind == Tree::Apple && range == Range::Near) apples(mesh, look);
   if (kind == Tree::Birch && range == Range::Near) birchMarks(mesh, look);
   mesh.grain = grain;
 }
 
 template <class Renderer>
 void dress(Deferred<Renderer>& renderer, Tree kind) {
-  renderer.setMaterial(cachedMaterial("tree", {.sway = 0.012f}));
+  renderer.setMaterial(cachedMaterial("tree", {.color = colors::white.shaded(1.16f), .sway = 0.012f}));
   renderer.prepare = [kind](Renderer& self) {
-    const auto mesh = [kind](Range range) {
-      return cachedMesh(fmt::format("tree {} {}", int(kind), int(range)),
-                        [&](MeshBuilder& builder) { draw(builder, kind, range); });
+    const auto mesh = [](Tree tree, Range range) {
+      return cachedMesh(fmt::format("tree {} {}", int(tree), int(range)),
+                        [&](MeshBuilder& builder) { draw(builder, tree, range); });
     };
-    self.mesh = mesh(Range::Near);
-    self.details = {{middleFrom, mesh(Range::Middle)}, {farFrom, mesh(Range::Far)}};
+    // Each mesh in view is a draw call, so the rarer kinds do without the middle one, and like shapes share a shadow.
+    self.mesh = mesh(kind, Range::Near);
+    if (kind == Tree::Oak || kind == Tree::Pine) {
+      self.details = {{middleFrom, mesh(kind, Range::Middle)}, {farFrom, mesh(kind, Range::Far)}};
+    } else {
+      self.details = {{(middleFrom + farFrom) / 2, mesh(kind, Range::Far)}};
+    }
+    self.shadowMesh = mesh(kind == Tree::Maple ? Tree::Oak : kind == Tree::Cherry ? Tree::Apple : kind, Range::Far);
   };
 }
 

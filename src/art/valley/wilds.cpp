@@ -1,11 +1,13 @@
 #include "art/mesh_cache.h"
+#include "art/valley/outline.h"
+#include "art/valley/plants.h"
 #include "art/valley/structures.h"
 #include "platform/scene/time.h"
 
 namespace brindlemoor::art {
 namespace {
 
-constexpr Color crag = Color::hex(0x9a9aa0), moss = Color::hex(0x6aa84c);
+constexpr Color crag = Color::hex(0xa6a4a8), moss = Color::hex(0x6aa84c);
 
 /// The cave's cross-sections, from its mouth inwards.
 struct Vault {
@@ -41,13 +43,24 @@ void joinArches(MeshBuilder& mesh, const std::vector<Vec3>& from, const std::vec
   }
 }
 
-Color gloomAt(float z) { return math::lerp(crag.shaded(0.85f), Color::hex(0x565577), -z / 14); }
+Color gloomAt(float z) { return math::lerp(crag.shaded(0.9f), Color::hex(0x6a6896), -z / 14); }
+
+/// Calls `visit` about every `spacing` metres along the foot of both walls.
+void forWallFeet(MeshBuilder& mesh, float spacing, const std::function<void(Vec3)>& visit) {
+  Outline wall;
+  for (const Vault& vault : vaults) wall.emplace_back(vault.halfWidth, vault.z);
+  for (const Vec2& point : divided(wall, spacing)) {
+    for (const float side : {-1.0f, 1.0f}) {
+      if (point.y < -2 && mesh.random.value() < 0.65f) visit({point.x * side, 0, point.y + side * 0.5f});
+    }
+  }
+}
 
 void drawCaveFloor(MeshBuilder& mesh) {
   for (std::size_t i = 1; i < std::size(vaults); ++i) {
     const auto edge = [&](std::size_t vault, float side) {
       const float z = vaults[vault].z;
-      const Color color = math::lerp(palette::dirt.shaded(0.85f), Color::hex(0x6b6178), -z / 14);
+      const Color color = math::lerp(palette::dirt, Color::hex(0xb89c94), -z / 14);
       return MeshBuilder::Vertex{
           {side * (vaults[vault].halfWidth + 1.5f), 0.04f, z - (vault + 1 == std::size(vaults))}, math::up, color};
     };
@@ -56,7 +69,7 @@ void drawCaveFloor(MeshBuilder& mesh) {
 }
 
 void drawCave(MeshBuilder& mesh, Lod lod) {
-  mesh.grain = 0.07f;
+  mesh.grain = 0.11f;
   std::vector<Vec3> inner, outer;
   for (const Vault& vault : vaults) {
     const bool isEnd = vault.halfWidth == 0;
@@ -78,24 +91,29 @@ void drawCave(MeshBuilder& mesh, Lod lod) {
   drawCaveFloor(mesh);
   if (lod == Lod::Far) return;
   for (float z = -3; z > -33; z -= 1.7f) {
-    const Vec3 root{mesh.random.range(-3.0f, 3.0f), z < -22 ? 10.4f : 8.2f, z};
-    mesh.lathe(root, {{0, -mesh.random.range(1.8f, 2.8f)}, {0.6f, 0}}, gloomAt(z).shaded(1.2f), 4);
+    const Vec3 root{mesh.random.range(-3.0f, 3.0f), z < -22 ? 10.6f : 8.6f, z};
+    mesh.lathe(root, {{0, -mesh.random.range(2.4f, 3.6f)}, {0.8f, 0}}, gloomAt(z).shaded(1.2f), 4);
   }
+  for (float z = -2; z > -34; z -= 1.6f) {
+    const auto strewn = mesh.at({mesh.random.range(-4.0f, 4.0f), 0.05f, z}, {0, z * 100, 0}, Vec3(1.5f));
+    drawCover(mesh, Cover::Pebbles);
+  }
+  forWallFeet(mesh, 2.6f, [&](Vec3 foot) {
+    const float size = mesh.random.range(0.6f, 1.1f);
+    mesh.blob(foot * Vec3(1.08f, 1, 1), Vec3(size, size * 1.3f, size), gloomAt(foot.z).shaded(1.25f), 0.2f);
+  });
 }
 
 void drawCrystals(MeshBuilder& mesh) {
   mesh.grain = 0.14f;
-  for (std::size_t i = 2; i + 1 < std::size(vaults); ++i) {
-    for (const float side : {-1.0f, 1.0f}) {
-      const Color color = (i % 2 == 0) == (side > 0) ? Color::hex(0x74dcec) : Color::hex(0xc99af5);
-      for (int shard = 0; shard < 3; ++shard) {
-        const Vec3 foot{side * vaults[i].halfWidth, 0, vaults[i].z + side + 0.3f * float(shard)};
-        const auto leaning =
-            mesh.at(foot, {25.0f * float(shard - 1), 0, side * 14}, Vec3(mesh.random.range(0.7f, 1.4f)));
-        mesh.lathe({}, {{0.16f, -0.2f}, {0.26f, 1}, {0, 1.45f}}, color, 4);
-      }
+  forWallFeet(mesh, 4, [&](Vec3 foot) {
+    const Color color = mesh.random.pick(std::array{Color::hex(0x74dcec), Color::hex(0xc99af5), Color::hex(0xf7a8d8)});
+    const auto cluster = mesh.at(foot * Vec3(0.96f, 1, 1), {}, Vec3(mesh.random.range(0.7f, 1.1f) - foot.z / 45));
+    for (int shard = 0; shard < 4; ++shard) {
+      const auto leaning = mesh.at({}, {shard ? 32 : 5, 120 * shard, 0}, Vec3(shard ? 0.7f : 1.1f));
+      mesh.lathe({}, {{0.14f, -0.2f}, {0.26f, 1}, {0, 1.45f}}, color, 4);
     }
-  }
+  });
 }
 
 void addCrystals(scene::Object& site) {
@@ -124,9 +142,9 @@ constexpr float fallHeight = 13, fallFoot = -0.6f;
 void drawCliff(MeshBuilder& mesh, Lod) {
   mesh.grain = 0.06f;
   mossy(mesh, [&] {
-    mesh.block({0, -1, -9.2f}, {9, fallHeight + 0.8f, 18}, crag.shaded(0.8f));
+    mesh.block({0, -1, -9.2f}, {6, fallHeight + 0.8f, 18}, crag.shaded(0.8f));
     mesh.mirrored([&] {
-      mesh.blob({6, 2.5f, -1.5f}, {4, 5.5f, 4}, crag).blob({5.6f, 9.5f, -3.2f}, {3.9f, 6, 4.2f}, crag);
+      mesh.blob({5.6f, 2.5f, -1}, {4, 5.5f, 4}, crag, 0.15f, 1).blob({5, 9.5f, -2.2f}, {3.6f, 5.6f, 4}, crag, 0.15f, 1);
       mesh.blob({11, 3, -4}, {4.5f, 6, 4.5f}, crag).blob({6.5f, 10, -10}, {5, 6, 6}, crag);
     });
   });
