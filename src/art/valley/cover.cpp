@@ -24,7 +24,8 @@ void clump(MeshBuilder& mesh, int blades, float height, float width, Color root,
 void flowerHead(MeshBuilder& mesh, Color petals, Color heart) {
   constexpr float radius = 0.15f;
   for (float yaw = 0; yaw < 360; yaw += 72) {
-    mesh.triangle(math::heading(yaw) * -0.03f, math::heading(yaw - 23) * radius, math::heading(yaw + 23) * radius, petals);
+    mesh.triangle(math::heading(yaw) * -0.03f, math::heading(yaw - 23) * radius, math::heading(yaw + 23) * radius,
+                  petals);
   }
   mesh.disc(math::up * 0.015f, 0.05f, heart, 4);
 }
@@ -58,7 +59,8 @@ void fern(MeshBuilder& mesh) {
   for (int i = 0; i < 6; ++i) {
     const auto frond = mesh.at({}, {mesh.random.range(-12.0f, 8.0f), 60.0f * float(i), 0});
     const Vec3 left{-0.15f, 0.42f, 0.42f}, right{0.15f, 0.42f, 0.42f};
-    mesh.triangle({{}, math::up, palette::darkLeaf}, {left, math::up, palette::lightLeaf}, {right, math::up, palette::leaf});
+    mesh.triangle({{}, math::up, palette::darkLeaf}, {left, math::up, palette::lightLeaf},
+                  {right, math::up, palette::leaf});
     mesh.triangle(left, {0, 0.36f, 0.9f}, right, palette::lightLeaf);
   }
 }
@@ -135,7 +137,8 @@ void drawCover(MeshBuilder& mesh, Cover kind, Lod lod) {
     case Cover::Rock: return rock(mesh);
     case Cover::Tuft: return clump(mesh, 5, 0.4f, 0.15f, lushGrass, Color::hex(0xb2e065));
     case Cover::Daisies: return flowers(mesh, {white, white, yellow}, gold);
-    case Cover::Wildflowers: return flowers(mesh, {Color::hex(0xff5a4a), Color::hex(0xb98cf5), Color::hex(0xff9cc4)}, cream);
+    case Cover::Wildflowers:
+      return flowers(mesh, {Color::hex(0xff5a4a), Color::hex(0xb98cf5), Color::hex(0xff9cc4)}, cream);
     case Cover::Fern: return fern(mesh);
     case Cover::Toadstools: return toadstools(mesh);
     case Cover::Pebbles: return pebbles(mesh);

@@ -125,7 +125,8 @@ void drawSunflowers(MeshBuilder& mesh, Lod lod) {
     mesh.lathe({}, {{0.06f, -0.3f}, {0, height + 0.2f}}, palette::leaf, 3);
     mesh.sheet({{0, 0.7f, 0}, {0.42f, 1.1f, 0.1f}, {0, 0.95f, 0}, {-0.4f, 1.2f, 0.1f}}, palette::leaf);
     const auto head = mesh.at({0, height, 0.08f}, {70, 0, 0});
-    mesh.lathe({}, {{0, -0.1f}, {0.34f, 0}, {0, 0}}, palette::yellow, 7).disc({0, 0.02f, 0}, 0.16f, palette::darkWood, 6);
+    mesh.lathe({}, {{0, -0.1f}, {0.34f, 0}, {0, 0}}, palette::yellow, 7)
+        .disc({0, 0.02f, 0}, 0.16f, palette::darkWood, 6);
   }
 }
 
@@ -135,7 +136,8 @@ void drawFordStones(MeshBuilder& mesh, Lod lod) {
   mesh.mirrored([&] {
     for (float z = -5.2f; z < 5.5f; z += 1.5f) {
       const float radius = mesh.random.range(0.42f, 0.6f);
-      mesh.lathe({mesh.random.range(3.7f, 4.3f), 0, z}, {{radius * 1.3f, -0.3f}, {radius, 0.38f}, {0, 0.42f}}, palette::stone.shaded(mesh.random.range(1.0f, 1.15f)), 5);
+      mesh.lathe({mesh.random.range(3.7f, 4.3f), 0, z}, {{radius * 1.3f, -0.3f}, {radius, 0.38f}, {0, 0.42f}},
+                 palette::stone.shaded(mesh.random.range(1.0f, 1.15f)), 5);
     }
   });
 }

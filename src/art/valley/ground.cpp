@@ -17,9 +17,7 @@ void paint(MeshBuilder& mesh, const Face& face, Vec3 normal, const std::function
   for (std::size_t i = 2; i < corners.size(); ++i) mesh.triangle(corners[0], corners[i - 1], corners[i]);
 }
 
-Color dirtColor(Vec3 point) {
-  return trodden.shaded(1 + 0.035f * noise(onMap(point), 8));
-}
+Color dirtColor(Vec3 point) { return trodden.shaded(1 + 0.035f * noise(onMap(point), 8)); }
 
 Color sandColor(Vec3 point) {
   return math::lerp(palette::sand, riverBed, math::inverseLerp(waterSurface + 0.2f, waterSurface - 0.6f, point.y));
@@ -152,7 +150,9 @@ void drawWater(MeshBuilder& mesh, const Landscape& land) {
     for (const Vec3& bed : cut(face, [](Vec3 point) { return point.y - waterSurface; }).inside) {
       const float depth = waterSurface - bed.y;
       const Color color = math::lerp(palette::water, palette::deepWater, math::inverseLerp(0.5f, 1.15f, depth));
-      corners.push_back({{bed.x, waterSurface, bed.z}, math::up, color.withAlpha(math::clamp01(0.15f * math::smoothStep(0, 0.2f, depth) + depth / 0.9f))});
+      corners.push_back({{bed.x, waterSurface, bed.z},
+                         math::up,
+                         color.withAlpha(math::clamp01(0.15f * math::smoothStep(0, 0.2f, depth) + depth / 0.9f))});
     }
     for (std::size_t i = 2; i < corners.size(); ++i) mesh.triangle(corners[0], corners[i - 1], corners[i]);
   });

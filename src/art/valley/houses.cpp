@@ -1,8 +1,8 @@
 #include "art/effects_sprites.h"
 #include "art/valley/carpentry.h"
-#include "platform/render/particles.h"
 #include "art/valley/plants.h"
 #include "art/valley/structures.h"
+#include "platform/render/particles.h"
 
 namespace brindlemoor::art {
 namespace {
@@ -91,8 +91,19 @@ void drawCottage(MeshBuilder& mesh, Lod lod) {
 }
 
 void addSmoke(scene::Object& site, Vec3 chimneyPot) {
-  const render::Emission smoke{.rate = 1.6f, .prewarm = true, .life = {4, 5}, .velocity = {0.35f, 1.1f, 0.2f}, .scatter = 0.12f, .size = {0.7f, 0.9f}, .growth = 3.5f, .spin = {-15, 15}, .colors = {palette::white.withAlpha(0.55f)}, .fadeOut = 0.7f};
-  site.addChild("Smoke", chimneyPot).add<render::ParticleSystem>(smoke, effectMaterial(EffectSprite::Puff)).drawDistance = 110;
+  const render::Emission smoke{.rate = 1.6f,
+                               .prewarm = true,
+                               .life = {4, 5},
+                               .velocity = {0.35f, 1.1f, 0.2f},
+                               .scatter = 0.12f,
+                               .size = {0.7f, 0.9f},
+                               .growth = 3.5f,
+                               .spin = {-15, 15},
+                               .colors = {palette::white.withAlpha(0.55f)},
+                               .fadeOut = 0.7f};
+  site.addChild("Smoke", chimneyPot)
+      .add<render::ParticleSystem>(smoke, effectMaterial(EffectSprite::Puff))
+      .drawDistance = 110;
 }
 
 void drawStation(MeshBuilder& mesh, Lod lod) {
@@ -117,8 +128,15 @@ std::vector<StructureKind> houseKinds() {
       {"farmhouse",
        drawFarmhouse,
        {solidBlock({}, {12.2f, 8, 8.2f}), solidBlock({0, 0, 3.2f}, {4.4f, 7, 4.2f})},
-       true, palette::tile, [](scene::Object& site) { addSmoke(site, farmhouseChimney); }},
-      {"cottage", drawCottage, {solidBlock({}, {12.2f, 7, 8.2f})}, true, palette::thatch, [](scene::Object& site) { addSmoke(site, cottageChimney); }},
+       true,
+       palette::tile,
+       [](scene::Object& site) { addSmoke(site, farmhouseChimney); }},
+      {"cottage",
+       drawCottage,
+       {solidBlock({}, {12.2f, 7, 8.2f})},
+       true,
+       palette::thatch,
+       [](scene::Object& site) { addSmoke(site, cottageChimney); }},
       {"station", drawStation, {solidBlock({}, {6.6f, 5, 4.8f})}, true, palette::green},
   };
 }

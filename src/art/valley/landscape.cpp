@@ -162,8 +162,9 @@ void Landscape::sowWoods(math::Random& random) {
     const float into = distanceIntoHills(plan, point);
     if (into < 1 || into > 26 || toBuilt.at(point) < 3 || onLand(point).y < 0) return;
     if (hillWoods(point) + woodedness(point * 0.85f) * 0.6f < into / 60 && random.value() > 0.1f) return;
-    const Tree kind =
-        noise(point, 50) + random.range(-0.5f, 0.5f) + into / 40 > 0.1f ? Tree::Pine : random.pick(std::array{Tree::Oak, Tree::Oak, Tree::Oak, Tree::Birch, Tree::Maple});
+    const Tree kind = noise(point, 50) + random.range(-0.5f, 0.5f) + into / 40 > 0.1f
+                          ? Tree::Pine
+                          : random.pick(std::array{Tree::Oak, Tree::Oak, Tree::Oak, Tree::Birch, Tree::Maple});
     plantTree(kind, point, random.range(0.9f, 1.4f), random);
   });
 }

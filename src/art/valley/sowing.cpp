@@ -21,7 +21,8 @@ float thriving(const Landscape& land, Cover kind, Vec3 foot) {
   if (kind == Cover::Wheat) return land.toBuilt.at(point) < -0.3f && isIn(land, Ground::Wheat, point) ? 1 : 0;
   if (kind == Cover::Pebbles) return land.toDirt.at(point) < -0.3f && land.toBuilt.at(point) > 0 ? 0.55f : 0;
   if (kind == Cover::Lilies) {
-    const bool isStill = foot.y < waterSurface - 0.5f && distanceToPath(point, land.plan.river.path) > land.plan.river.width;
+    const bool isStill =
+        foot.y < waterSurface - 0.5f && distanceToPath(point, land.plan.river.path) > land.plan.river.width;
     return isStill ? 0.1f + 0.5f * noise(point, 6) : 0;
   }
   if (kind == Cover::Reeds) {

@@ -70,8 +70,8 @@ float distanceToShore(const Plan& plan, Vec2 point) {
 }
 
 float distanceIntoHills(const Plan& plan, Vec2 point) {
-  
-  const float pastRailway = distanceToSegment(point, plan.railwayFrom + inset(plan), plan.railwayTo - inset(plan)) - railwayMargin;
+  const float pastRailway =
+      distanceToSegment(point, plan.railwayFrom + inset(plan), plan.railwayTo - inset(plan)) - railwayMargin;
   return std::min(distanceToArea(point, plan.boundary), pastRailway);
 }
 
