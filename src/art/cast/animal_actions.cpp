@@ -69,8 +69,8 @@ void rise(Stance& stance, float time, float share, float angle) {
 }
 
 void rearAndStrike(Stance& stance, const Anatomy&, const Moment& moment) {
-  rise(stance, moment.time, swell(moment.time, 0, 0.3f, 0.48f, 0.8f), lerp(20, 44, stillness(moment)));
-  const float landing = swell(moment.time, 0.6f, 0.8f, 0.82f, 1.1f);
+  rise(stance, moment.time, swell(moment.time, 0, 0.26f, 0.4f, 0.66f), lerp(20, 44, stillness(moment)));
+  const float landing = swell(moment.time, 0.48f, 0.66f, 0.7f, 1.1f);
   stance.neck.x += 16 * landing;
   stance.tilt.x += 3 * landing;
 }

@@ -138,7 +138,7 @@ Anatomy horseAnatomy(Species species) {
     return reshaped(lifelikeHorse(), {0.97f, {0.93f, 0.95f, 0.96f}, 1, 0.92f, 1.02f, 0.96f, 1.05f});
   if (species == Species::Foal)
     return reshaped(lifelikeHorse(), {0.76f, {0.6f, 0.6f, 0.58f}, 0.95f, 0.7f, 0.8f, 0.7f, 0.5f});
-  return reshaped(lifelikeHorse(), {1, Vec3(1), 1, 1.04f, 1.09f, 0.98f, 1});
+  return reshaped(lifelikeHorse(), {1, {1.07f, 1, 1}, 1, 1.06f, 1.09f, 0.98f, 1});
 }
 
 }  // namespace brindlemoor::art

@@ -61,8 +61,8 @@ void placeHead(const Anatomy& anatomy, const Stance& stance, Posture& posture) {
   for (int i = 0; i < 2; ++i) {
     posture.turn(bone::ears + i, {-stance.earsBack[i], (i ? 0.6f : -0.6f) * stance.earsBack[i], 0});
     posture[bone::eyes + i].scale.y = 1 - 0.88f * stance.eyesShut;
-    posture[bone::lowerMane + i].offset = Vec3(0, 0.17f, -0.24f) * stance.mane[i] * anatomy.size();
-    posture[bone::lowerMane + i].scale.x = 1 + 1.0f * stance.mane[i];
+    posture[bone::lowerMane + i].offset = Vec3(0, 0.11f, -0.22f) * stance.mane[i] * anatomy.size();
+    posture[bone::lowerMane + i].scale.x = 1 + 0.6f * stance.mane[i];
   }
 }
 
