@@ -58,6 +58,12 @@ void openLevel(LevelId level, const std::function<void()>& runFrame) {
   runFrame();
 }
 
+void openLevel(Trial& trial, LevelId level) {
+  const Rank usual = std::exchange(trial.autoplayer.lastSkill, Rank::Adverts);
+  openLevel(level, [&trial] { trial.play(); });
+  trial.autoplayer.lastSkill = usual;
+}
+
 bool isInPlay() {
   const Ref<GameManager>& driver = GameManager::Instance;
   return driver && driver->ButonsCanvas->isLive() && time::scale() > 0;
@@ -93,9 +99,8 @@ Result playOpenLevel(Trial& trial, float freeMinutes) {
 }
 
 Result playLevel(Trial& trial, LevelId level, bool idle, float freeMinutes) {
-  trial.autoplayer.lastSkill = Rank::Adverts;
-  openLevel(level, [&trial] { trial.play(); });
-  trial.autoplayer.lastSkill = idle ? Rank::Panels : Rank::Travelling;
+  openLevel(trial, level);
+  if (idle) trial.autoplayer.lastSkill = Rank::Panels;
   return playOpenLevel(trial, freeMinutes);
 }
 

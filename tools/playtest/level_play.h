@@ -20,6 +20,7 @@ struct Result {
 /// Takes a new application past the splash and the menu into the first frame of a level, as the furthest that the
 /// player has come, with coins enough for whatever it sells.
 void openLevel(LevelId level, const std::function<void()>& runFrame);
+void openLevel(Trial& trial, LevelId level);
 
 /// The intro is over, its panels are answered and the player has the controls.
 bool isInPlay();

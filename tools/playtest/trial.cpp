@@ -10,7 +10,7 @@ constexpr std::string_view declinedConsentLine = "The consent provider has disab
 }  // namespace
 
 Trial::Trial(const Options& options, app::Application::Setup setup) : frameSeconds(1 / float(options.framesPerSecond)) {
-  log::setSink([this](log::Level level, std::string_view line) {
+  log::setSink([this, mindsWarnings = options.mindsWarnings](log::Level level, std::string_view line) {
     const bool matters = level == log::Level::Error || (level == log::Level::Warning && mindsWarnings);
     if (!matters || line.find(declinedConsentLine) != line.npos) return;
     const std::lock_guard lock(logMutex);

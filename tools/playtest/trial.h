@@ -14,6 +14,7 @@ class Trial {
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
     bool declinesAds = false;
+    bool mindsWarnings = true;
   };
 
   /// Only the window, the saved game and the first scene of `setup` matter.
@@ -30,7 +31,6 @@ class Trial {
   std::unique_ptr<app::Application> application;
   Autoplayer autoplayer;
   float frameSeconds;
-  bool mindsWarnings = true;
   std::function<void()> afterFrame;  ///< For onlookers.
 
  private:

@@ -49,11 +49,10 @@ bool playAndReport(const Options& options, LevelId level, const std::shared_ptr<
   }
 #endif
   const Result result = playLevel(trial, level, options.idle, options.freeMinutes);
-  fmt::print("{} {}\n", level.name(), result.text());
+  printLine(fmt::format("{} {}", level.name(), result.text()));
 #ifndef BRINDLEMOOR_HEADLESS
-  if (photographer) fmt::print("  {}\n", photographer->finish());
+  if (photographer) printLine("  " + photographer->finish());
 #endif
-  std::fflush(stdout);
   return result.isGood();
 }
 

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "flow/names.h"
+#include "playtest/level_play.h"
+
+namespace brindlemoor::playtest {
+
+void PrintTo(const LevelId& level, std::ostream* out) { *out << level.name(); }
+
+namespace {
+
+class Level : public testing::TestWithParam<LevelId> {};
+
+TEST_P(Level, CanBeWonAtAnyFrameRateWithOrWithoutAds) {
+  const Trial::Options runs[] = {
+      {.framesPerSecond = 30}, {.framesPerSecond = 60}, {.framesPerSecond = 144}, {.seed = 2, .declinesAds = true}};
+  for (const Trial::Options& options : runs) {
+    Trial trial(options);
+    const Result result = playLevel(trial, GetParam());
+    EXPECT_TRUE(result.isGood()) << result.text() << " (--fps " << options.framesPerSecond << " --seed " << options.seed
+                                 << (options.declinesAds ? " --no-ads)" : ")");
+  }
+}
+
+TEST_P(Level, IsNotWonByDoingNothing) {
+  Trial trial({.framesPerSecond = 30});
+  const Result result = playLevel(trial, GetParam(), /*idle=*/true);
+  EXPECT_NE(result.outcome, Outcome::Error) << result.text();
+  // The first race has no clock, and ends well whoever crosses the line.
+  const bool mayBeWon = GetParam() == LevelId{ModeIndex::Race, 0};
+  EXPECT_TRUE(mayBeWon || !result.isGood()) << result.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(existingLevels()));
+
+}  // namespace
+}  // namespace brindlemoor::playtest
