@@ -24,8 +24,14 @@ TEST(LevelVerdict, SaysWhatWentWrong) {
     const char *outcome, *detail;
   };
   const Case cases[] = {
-      {[] { blockTheWay({3, 8, 1}); }, "won", ""},
-      {[] { blockTheWay({400, 8, 1}); }, "stuck", "goal 'checkpoint'"},
+      {[] {
+         blockTheWay({3, 8, 1});
+       },
+       "won", ""},
+      {[] {
+         blockTheWay({400, 8, 1});
+       },
+       "stuck", "goal 'checkpoint'"},
       {[] { log::warning("a loose shoe"); }, "error", "a loose shoe"},
       {[] { GameManager::Instance->ShowFailedBox(); }, "lost", "Mainscene"},
   };
@@ -45,10 +51,19 @@ TEST_F(Inspection, FindsLockOutsNansAndStrayPlayers) {
     const char* finding;
   };
   const Case cases[] = {
-      {[] { scenes::theme::addBackdrop(scenes::theme::addScreen("Cover", scenes::theme::layer::pausing + 9), "Glass"); }, "nothing to press"},
+      {[] {
+         scenes::theme::addBackdrop(scenes::theme::addScreen("Cover", scenes::theme::layer::pausing + 9), "Glass");
+       },
+       "nothing to press"},
       {[] { time::setScale(0); }, "locked out"},
-      {[] { scene::create("Lost").setLocalPosition({std::nanf(""), 0, 0}); }, "'Lost' has a NaN"},
-      {[] { driver().Player = scene::instantiate({"Stray", [](scene::Object&) {}}, {{900, 0, 0}}); }, "outside"},
+      {[] {
+         scene::create("Lost").setLocalPosition({std::nanf(""), 0, 0});
+       },
+       "'Lost' has a NaN"},
+      {[] {
+         driver().Player = scene::instantiate({"Stray", [](scene::Object&) {}}, {{900, 0, 0}});
+       },
+       "outside"},
   };
   frameSeconds = 0.1f;
   for (const auto& [meddle, finding] : cases) {

@@ -1,10 +1,9 @@
 #include "playtest/benchmark.h"
 
-#include <malloc.h>
-
 #include <fstream>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace brindlemoor::playtest {
 

@@ -78,7 +78,8 @@ class Journey {
   void checkWin(LevelId level) {
     const bool isLast = level.id + 1 == scenes::modeInfos[level.mode].levelCount;
     const int frontier = PlayerData::CurrentLevelOfMode(level.mode);
-    require(frontier == (isLast ? level.id : level.id + 1), fmt::format("{} left the frontier at {}", level.name(), frontier));
+    require(frontier == (isLast ? level.id : level.id + 1),
+            fmt::format("{} left the frontier at {}", level.name(), frontier));
     require(PlayerData::IsModeUnlocked(level.mode + 1) == isLast, level.name() + " left the next mode's lock wrong");
 
     for (const char* what : {"Start", "Complete"}) {

@@ -11,8 +11,9 @@ using Limits = std::numeric_limits<int>;
 constexpr int oddValues[] = {Limits::min(), -1000, -1, 0, 1, 1, 2, 3, 7, 8, 9, 15, 20, 366, 100'000, Limits::max()};
 
 std::vector<std::string> knownKeys() {
-  std::vector<std::string> known{keys::selectedMode, keys::selectedLevel, keys::coins, keys::rated, keys::firstPlay,
-                                 keys::sound, keys::music, "TotalCoins", "tutroilValue", "NextDay", "CollectedDay"};
+  std::vector<std::string> known{keys::selectedMode, keys::selectedLevel, keys::coins,   keys::rated,
+                                 keys::firstPlay,    keys::sound,         keys::music,   "TotalCoins",
+                                 "tutroilValue",     "NextDay",           "CollectedDay"};
   known.insert(known.end(), PlayerData::Levels.begin(), PlayerData::Levels.end());
   known.insert(known.end(), PlayerData::Modes.begin(), PlayerData::Modes.end());
   for (int index = 0; index <= 9; ++index) {

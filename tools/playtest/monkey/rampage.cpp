@@ -1,15 +1,13 @@
 #include "playtest/monkey/rampage.h"
 
-
-
 #include "flow/level/game_manager.h"
-#include "scenes/levels/catalogue.h"
 #include "platform/consent/local_provider.h"
 #include "platform/store/save_folder.h"
 #include "playtest/level_play.h"
 #include "playtest/monkey/inspector.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/monkey/odd_save.h"
+#include "scenes/levels/catalogue.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -68,8 +66,8 @@ Run runOnce(std::uint64_t seed, double seconds, const RampageOptions& options) {
   view.update();
   const Ref<GameManager>& driver = GameManager::Instance;
   const std::string level = driver ? LevelId{driver->currentmode, driver->ID}.name() + " " : "";
-  return {time::realNow(), fmt::format("{}\n  at {:.1f} s of --seed {}: {}{}\n  after {}", *fault, time::realNow(), seed,
-                                       level, view.describe(), monkey.recentDeeds())};
+  return {time::realNow(), fmt::format("{}\n  at {:.1f} s of --seed {}: {}{}\n  after {}", *fault, time::realNow(),
+                                       seed, level, view.describe(), monkey.recentDeeds())};
 }
 
 }  // namespace
