@@ -56,7 +56,8 @@ void picketSpan(MeshBuilder& mesh, Vec3 from, Vec3 to, Lod lod) {
 void stoneSpan(MeshBuilder& mesh, Vec3 from, Vec3 to, Lod lod) {
   const float length = glm::distance(from, to);
   const auto along = mesh.at(Pose{from, math::lookRotation(to - from)});
-  mesh.block({0, -0.3f, length / 2}, {0.6f, lod == Lod::Near ? 1.1f : 1.45f, length + 0.1f}, palette::darkStone);
+  mesh.block({0, -0.3f, length / 2}, {0.6f, lod == Lod::Near ? 1.1f : 1.45f, length + 0.1f},
+             lod == Lod::Near ? palette::darkStone : palette::stone);
   if (lod == Lod::Far) return;
   const auto stone = [&](float height, float from, float to, float width) {
     const Color color = math::lerp(palette::stone, palette::sand, mesh.random.range(0.0f, 0.35f));

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float beachHeight = waterSurface + 0.42f;
 constexpr float hillFoot = 5;
-constexpr Color cloverTone{0.9f, 0.95f, 0.95f}, untroddenTone{0.94f, 0.925f, 0.88f};
+constexpr Color cloverTone{0.9f, 0.95f, 0.95f}, untroddenTone{0.955f, 0.945f, 0.91f};
 constexpr Color forestFloor = Color::hex(0x5aa048), hillGrass = Color::hex(0x55a04a), hillHay = Color::hex(0xb5cb58);
 constexpr Color trodden = Color::hex(0xdcb980);
 constexpr Color wornGrass = Color::hex(0xa9bf58), riverBed = Color::hex(0xb9b184);
@@ -45,7 +45,8 @@ void drawFace(MeshBuilder& mesh, const Landscape& land, const Face& face, Lod lo
   };
   const auto dirt = [&](const Face& piece) {
     const auto untrodden = [&](Vec3 point) {
-      return std::min(-0.75f - land.toDirt.at(onMap(point)), 1.6f - 3 * noise(onMap(point), 4.3f));
+      const float inside = -land.toDirt.at(onMap(point));
+      return std::min(inside - 0.75f, std::max(3 - inside, 0.8f - 3 * noise(onMap(point), 6.5f)));
     };
     mottle(mesh, piece, normal, dirtColor, untrodden, untroddenTone, lod);
   };

@@ -48,9 +48,18 @@ void forSquares(const Plan::Patch& patch, float pitch, const std::function<void(
   }
 }
 
+/// A plate of dried mud; the darker soil between neighbours shows as cracks.
+void bakedClod(MeshBuilder& mesh, const Landscape& land, Vec2 middle, Color color) {
+  const auto corner = [&](Vec2 offset) {
+    const Vec2 shared = middle + offset, wander{noise(shared, 1.7f), noise(shared + 40.0f, 1.7f)};
+    return land.onLand(middle + offset * 0.93f + wander * 0.75f) + math::up * 0.07f;
+  };
+  mesh.quad(corner({-1.17f, -1.22f}), corner({-1.17f, 1.22f}), corner({1.17f, 1.22f}), corner({1.17f, -1.22f}), color);
+}
+
 void wiltedShoot(MeshBuilder& mesh, Vec3 foot) {
-  const auto drooping = mesh.at(foot, {0, mesh.random.range(0.0f, 360.0f), 0});
-  const Color straw = Color::hex(0xb9a247);
+  const auto drooping = mesh.at(foot, {0, mesh.random.range(0.0f, 360.0f), 0}, Vec3(1.35f));
+  const Color straw = Color::hex(0x9c9a3c);
   mesh.sheet({{-0.06f, 0, 0}, {0, 0.55f, 0.08f}, {0.06f, 0, 0}}, straw);
   mesh.sheet({{0, 0.55f, 0.05f}, {0.13f, 0.4f, 0.3f}, {-0.05f, 0.2f, 0.42f}}, straw);
 }
@@ -75,12 +84,15 @@ void paving(MeshBuilder& mesh, const Landscape& land, const Plan::Patch& patch, 
 
 void drawCrop(MeshBuilder& mesh, const Landscape& land, const Plan::Patch& patch) {
   const Color color = groundColor(patch.kind);
+
   if (patch.kind == Ground::Ploughed) ridges(mesh, land, patch, 1.1f, 0.2f, color.shaded(1.18f));
-  if (patch.kind == Ground::Stubble) ridges(mesh, land, patch, 2.5f, 0.12f, palette::hay);
+  if (patch.kind == Ground::Stubble) ridges(mesh, land, patch, 1.25f, 0.14f, palette::thatch);
   if (patch.kind == Ground::Wheat) ridges(mesh, land, patch, 2, 0.55f, palette::hay);
   if (patch.kind == Ground::Parched) {
-    ridges(mesh, land, patch, 2.4f, 0.16f, color.shaded(1.1f));
-    forSquares(patch, 2.4f, [&](Vec2 point) { wiltedShoot(mesh, land.onLand(point) + math::up * 0.1f); });
+    forSquares(patch, 2.4f, [&](Vec2 point) {
+      bakedClod(mesh, land, point, color.shaded(mesh.random.range(1.1f, 1.2f)));
+      wiltedShoot(mesh, land.onLand(point));
+    });
   }
   if (patch.kind == Ground::Cabbages) {
     forSquares(patch, 2.2f, [&](Vec2 point) {
@@ -100,9 +112,9 @@ Color groundColor(Ground kind) {
     case Ground::Flowers: return palette::grass;
     case Ground::Ploughed:
     case Ground::Cabbages: return palette::soil;
-    case Ground::Parched: return Color::hex(0xbf9565);
+    case Ground::Parched: return Color::hex(0xb58f62);
     case Ground::Wheat: return Color::hex(0xe0b64e);
-    case Ground::Stubble: return Color::hex(0xd3c56a);
+    case Ground::Stubble: return Color::hex(0xb9c05e);
   }
   return {};
 }

@@ -9,8 +9,6 @@ namespace brindlemoor::art {
 namespace {
 
 constexpr float farFrom = 40;
-/// Vertex colours end at white, so the chunks are painted darker by this much and their material makes up for it.
-constexpr Color fillLight{1.36f, 1.33f, 1.26f};
 constexpr std::size_t postsInARun = 8;
 
 /// A long fence is drawn in runs, each with the chunk that holds its middle.
@@ -40,22 +38,13 @@ void drawStanding(MeshBuilder& mesh, const Landscape& land, Chunk chunk, Lod lod
   }
 }
 
-/// Warm light thrown back on to whatever faces away from the sun, so that the shady side of a house is cheerful too.
-void addFillLight(MeshBuilder::Vertex& vertex) {
-  const float shade = math::smoothStep(0.3f, -0.3f, glm::dot(vertex.normal, render::Sky().toSun));
-  vertex.color = (vertex.color * math::lerp(colors::white, fillLight, shade)).shaded(1 / fillLight.r);
-}
-
 void drawChunk(MeshBuilder& mesh, const Landscape& land, Chunk chunk, Lod lod) {
-  const auto draw = [&] {
-    drawStanding(mesh, land, chunk, lod);
-    drawRailway(mesh, land, chunk, lod);
-    for (const Plan::Patch& patch : land.plan.patches) {
-      if (chunk.holds(patch.at)) drawPatch(mesh, land, patch, lod);
-    }
-    drawGround(mesh, land, chunk, lod);
-  };
-  mesh.retouched(draw, addFillLight);
+  drawStanding(mesh, land, chunk, lod);
+  drawRailway(mesh, land, chunk, lod);
+  for (const Plan::Patch& patch : land.plan.patches) {
+    if (chunk.holds(patch.at)) drawPatch(mesh, land, patch, lod);
+  }
+  drawGround(mesh, land, chunk, lod);
 }
 
 }  // namespace
@@ -72,7 +61,6 @@ Scenery::Scenery(std::shared_ptr<const Landscape> landscape) : land(std::move(la
 
 void Scenery::addChunk(scene::Object& parent, Chunk chunk) const {
   auto& renderer = parent.add<Deferred<render::MeshRenderer>>();
-  renderer.setMaterial(cachedMaterial("valley", {.color = colors::white.shaded(fillLight.r)}));
   renderer.prepare = [land = land, chunk](render::MeshRenderer& self) {
     const auto mesh = [&](std::string_view part, auto draw, Lod lod) {
       return cachedMesh(fmt::format("valley {} {} {}", chunk.column, chunk.row, part),

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
 
 #include "art/mesh_cache.h"
 #include "art/valley/plants.h"
@@ -24,7 +26,7 @@ constexpr Look looks[treeKinds] = {
     {Color::hex(0x388c58), Color::hex(0x7d5438), 6.5f, {2.9f, 4.2f, 2.9f}, 0.34f},
     {Color::hex(0xff9636), bark, 5.9f, {2.7f, 2.5f, 2.7f}, 0.34f},
     {Color::hex(0xffb3cc), Color::hex(0x6e4a3e), 5.2f, {2.7f, 1.9f, 2.7f}, 0.3f},
-    {Color::hex(0x72c046), bark, 4.7f, {2.3f, 1.8f, 2.3f}, 0.3f},
+    {Color::hex(0x72c046), bark, 4.3f, {2.3f, 1.7f, 2.3f}, 0.3f},
 };
 
 /// Cool and dark beneath, warm and light on top.
@@ -78,12 +80,29 @@ void leafyCrown(MeshBuilder& mesh, const Look& look, Range range) {
   mesh.blob(centre + math::up * 0.2f, radii * (near ? 0.95f : 1.05f), look.leaves, 0.08f, near ? 1 : 0);
 }
 
-void apples(MeshBuilder& mesh, const Look& look) {
-  for (int i = 0; i < 20; ++i) {
-    const float yaw = 137.5f * float(i), rise = float(i % 5) * 0.27f - 0.62f;
-    const float bulge = rise < 0 ? 1.05f + 0.25f * std::cos(math::radians((yaw - 25) * 3)) : 1.0f - rise * rise;
-    const Vec3 at = math::up * look.crownHeight + (math::heading(yaw) * bulge + math::up * rise) * look.crownRadii;
-    mesh.lathe(at, {{0, -0.21f}, {0.23f, 0.04f}, {0, 0.17f}}, palette::red, 5);
+/// How far from a point the outermost face of a mesh lies in a direction.
+float reachOf(const MeshBuilder& mesh, Vec3 from, Vec3 direction) {
+  float farthest = 0;
+  for (auto corner = mesh.vertices().begin(); corner != mesh.vertices().end(); corner += 3) {
+    Vec2 within;
+    float distance = 0;
+    if (glm::intersectRayTriangle(from, direction, corner[0].position, corner[1].position, corner[2].position, within,
+                                  distance)) {
+      farthest = std::max(farthest, distance);
+    }
+  }
+  return farthest;
+}
+
+void appleCrown(MeshBuilder& mesh, const Look& look, Range range) {
+  MeshBuilder crown;
+  crown.grain = mesh.grain;
+  leafyCrown(crown, look, range);
+  mesh.append(crown);
+  const Vec3 centre = math::up * look.crownHeight;
+  for (int i = 0; i < 20 && range == Range::Near; ++i) {
+    const Vec3 out = glm::normalize(math::heading(137.5f * float(i)) + math::up * (float(i % 5) * 0.36f - 1));
+    mesh.blob(centre + out * (reachOf(crown, centre, out) + 0.07f), Vec3(0.21f), palette::red, 0);
   }
 }
 
@@ -98,15 +117,17 @@ void draw(MeshBuilder& mesh, Tree kind, Range range) {
   const Look& look = looks[int(kind)];
   const float grain = std::exchange(mesh.grain, 0.06f);
   trunk(mesh, look, range);
-  sunlit(mesh, look, [&] { (kind == Tree::Pine ? pineCrown : leafyCrown)(mesh, look, range); });
-  if (kind == Tree::Apple && range == Range::Near) apples(mesh, look);
+  sunlit(mesh, look, [&] {
+    (kind == Tree::Pine ? pineCrown : kind == Tree::Apple ? appleCrown : leafyCrown)(mesh, look, range);
+  });
+
   if (kind == Tree::Birch && range == Range::Near) birchMarks(mesh, look);
   mesh.grain = grain;
 }
 
 template <class Renderer>
 void dress(Deferred<Renderer>& renderer, Tree kind) {
-  renderer.setMaterial(cachedMaterial("tree", {.color = colors::white.shaded(1.16f), .sway = 0.012f}));
+  renderer.setMaterial(cachedMaterial("tree", {.color = colors::white.shaded(1.06f), .sway = 0.012f}));
   renderer.prepare = [kind](Renderer& self) {
     const auto mesh = [](Tree tree, Range range) {
       return cachedMesh(fmt::format("tree {} {}", int(tree), int(range)),

@@ -151,9 +151,10 @@ void drawCliff(MeshBuilder& mesh, Lod) {
 }
 
 render::TexturePtr paintStreaks() {
-  return render::paintTile(64, 64, [](Vec2 uv) {
-    const float lane = std::floor(uv.x * 9), wave = std::sin((uv.y + lane * lane * 0.37f) * 2 * math::pi);
-    return math::lerp(Color::hex(0x72c6ea), palette::snow, math::smoothStep(0.1f, 0.9f, wave));
+  return render::paintTile(128, 64, [](Vec2 uv) {
+    const float wave =
+        std::sin((uv.y + noise({uv.x, 0}, 0.06f)) * 2 * math::pi) * 0.6f + noise({uv.x, 9}, 0.04f) * 0.6f;
+    return math::lerp(Color::hex(0x72c6ea), palette::snow, math::smoothStep(-0.2f, 0.8f, wave));
   });
 }
 

@@ -31,7 +31,7 @@ void photographFromTheAir(Studio& studio) {
     const char* place;
     Vec3 offset;
   };
-  for (const auto& [place, offset] : {Shot{"farmstead", {14, 13, 32}},
+  for (const auto& [place, offset] : {Shot{"farmstead", {4, 11, 34}},
                                       {"bridge", {-8, 9, -26}},
                                       {"market", {-30, 16, -22}},
                                       {"neighbour", {-22, 14, -28}},

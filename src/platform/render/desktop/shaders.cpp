@@ -140,7 +140,7 @@ float sunshineIn(highp sampler2DShadow map, vec3 place) {
 float sunshine() {
 #ifdef NEAR_SHADOWS
   vec2 fromMiddle = shadowPlace.xy - 0.5;
-  float far = clamp(dot(fromMiddle, fromMiddle) * 14.0 - 2.4, 0.0, 1.0);
+  float far = clamp(max(dot(fromMiddle, fromMiddle) * 14.0 - 2.4, shadowPlace.z * 20.0 - 19.0), 0.0, 1.0);
   float open = 0.0;
   if (far < 1.0) open += (1.0 - far) * sunshineIn(shadowMap, shadowPlace);
   if (far > 0.0) open += far * sunshineIn(farShadowMap, farShadowPlace);

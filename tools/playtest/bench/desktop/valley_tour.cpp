@@ -10,7 +10,7 @@ namespace {
 constexpr int viewsAtEachPlace = 8;
 
 /// Looks all round from a rider's camera at every place.
-void measureViews(Figures& figures) {
+void measureTour(Figures& figures) {
   app::Application application(drawingSetup());
   scene::Object& camera = scene::create("Camera");
   camera.add<render::Camera>();
@@ -36,7 +36,7 @@ void measureViews(Figures& figures) {
   });
 }
 
-const Benchmark benchmark("valley_views", measureViews);
+const Benchmark benchmark("valley_tour", measureTour);
 
 }  // namespace
 }  // namespace brindlemoor::playtest
