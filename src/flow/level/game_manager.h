@@ -38,6 +38,7 @@ class GameManager : public scene::Component {
   };
 
   static inline Ref<GameManager> Instance;
+  static constexpr int levelReward = 200;  ///< Coins for a won level.
 
   /// Which of `PlayerActive::Player` a level starts with.
   static int candidateFor(int mode, int id);

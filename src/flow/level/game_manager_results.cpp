@@ -17,7 +17,6 @@
 namespace brindlemoor {
 namespace {
 
-constexpr int levelReward = 200;
 constexpr const char* wentOnKey = "tutroilValue";
 
 }  // namespace
