@@ -1,3 +1,4 @@
+#include "art/cast/curves.h"
 #include "art/cast/stance.h"
 #include "platform/animation/animator.h"
 
@@ -12,11 +13,6 @@ using math::smoothStep;
 /// Changes the stance of whatever gait the animal is in, so that no action stops its legs.
 using Action = void (*)(Stance&, const Anatomy&, const Moment&);
 
-float wave(float cycles) { return std::sin(2 * math::pi * cycles); }
-/// Rises from 0 to 1 between the first two times and falls back between the last two.
-float swell(float time, float start, float full, float fading, float end) {
-  return smoothStep(start, full, time) * smoothStep(end, fading, time);
-}
 float stillness(const Moment& moment) { return smoothStep(2.5f, 0.5f, moment.motion.pace); }
 
 void lowerHead(Stance& stance, const Anatomy& anatomy, float share) {

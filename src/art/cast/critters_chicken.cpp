@@ -71,6 +71,7 @@ void pose(const animation::Moment& moment, animation::Posture& posture) {
     const float out = side == 0 ? -1 : 1, phase = motion.phase + 0.5f * float(side);
     posture.turn(LeftWing + side, Vec3(0, 0, out * (85 + 45 * wave(6 * moment.clock)) * panic));
     posture.turn(LeftWing + side, Vec3(-55 * panic, 0, 0));
+    posture[LeftWing + side].scale = Vec3(1 + 0.35f * panic);
     posture.turn(LeftLeg + side, {(32 + 20 * panic) * wave(phase) * effort, 0, 0});
     posture[LeftLeg + side].offset.y = 0.035f * std::max(0.0f, -wave(phase + 0.25f)) * effort;
   }

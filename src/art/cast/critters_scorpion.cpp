@@ -111,7 +111,7 @@ void scuttle(const Moment& moment, Posture& posture) {
   posture[Body].offset.y = 0.008f * wave(0.6f * moment.clock) + 0.01f * wave(2 * motion.phase) * effort;
   posture.turn(Body, {0, 3 * wave(motion.phase) * effort, 0});
   curlTail(posture, 2 * wave(0.5f * moment.clock) + 3 * charge, 3 * wave(0.37f * moment.clock));
-  raiseClaws(posture, 8 + 5 * wave(0.6f * moment.clock) + 18 * charge, 26 * std::max(0.0f, wave(1.1f * moment.clock)));
+  raiseClaws(posture, 3 + 4 * wave(0.6f * moment.clock) + 18 * charge, 26 * std::max(0.0f, wave(1.1f * moment.clock)));
   for (int leg = 0; leg < 2 * legPairs; ++leg) {
     const float out = leg % 2 == 0 ? -1 : 1, phase = motion.phase + 0.5f * float(leg / 2 + leg % 2);
     posture.turn(Leg + leg, Vec3(0, 24 * wave(phase), 18 * std::max(0.0f, -wave(phase + 0.25f))) * out * effort);

@@ -1,3 +1,4 @@
+#include "art/cast/curves.h"
 #include "art/cast/hide.h"
 #include "art/cast/stance.h"
 #include "platform/physics/queries.h"
@@ -47,8 +48,6 @@ Gait gaitFor(float size, const Motion& motion) {
 float footSpeed(float size, const Motion& motion) {
   return std::max(motion.speed, 0.5f * size * std::abs(math::radians(motion.turnRate))) / std::sqrt(size);
 }
-
-float wave(float cycles) { return std::sin(2 * math::pi * cycles); }
 
 /// Where a foot that is planted at `rest` in the middle of its stance lies, `seconds` from then.
 Vec3 plantedAt(Vec3 rest, const Motion& motion, float seconds) {

@@ -33,7 +33,7 @@ void jump(Bearing& bearing, const Moment& moment) {
   bearing.feet[leftSide] = {lerp(bearing.feet[leftSide].ankle, Vec3(-0.13f, 0.46f, 0.2f), up), 15 * up};
   bearing.feet[rightSide] = {lerp(bearing.feet[rightSide].ankle, Vec3(0.13f, 0.38f, -0.3f), up), 60 * up};
   bearing.reach(leftSide, up, {0.56f, 1.3f, -0.08f});
-  bearing.reach(rightSide, up, {0.42f, 1.62f, 0.2f});
+  bearing.reach(rightSide, up, {0.52f, 1.55f, 0.2f});
   bearing.mouth = up;
 }
 
@@ -107,7 +107,7 @@ void pour(Bearing& bearing, const Moment& moment) {
   const float tipped = smoothStep(0.1f, 0.7f, moment.time);
   bearing.chest += Vec3(8, 9 * wave(0.4f * moment.time) - 12, 0);
   bearing.head = {14, 10, 0};
-  bearing.reach(rightSide, 1, {0.27f, 1.17f, 0.4f}, {28 * tipped - 12, 10, 0});
+  bearing.reach(rightSide, 1, {0.27f, 1.22f, 0.43f}, {38 * tipped - 12, 10, 0});
 }
 
 void waveHand(Bearing& bearing, const Moment& moment) {
@@ -115,7 +115,7 @@ void waveHand(Bearing& bearing, const Moment& moment) {
   bearing.chest += Vec3(-0.6f * bearing.hips.x - 0.8f * bearing.chest.x, 0, 5);
   bearing.head = {-6 - 0.3f * bearing.hips.x, 0, 4};
   bearing.mouth = 0.8f;
-  bearing.reach(rightSide, 1, {0.47f + 0.09f * sway, 1.69f - 0.04f * sway, 0.1f});
+  bearing.reach(rightSide, 1, {0.54f + 0.09f * sway, 1.62f - 0.05f * sway, 0.14f});
 }
 
 void talk(Bearing& bearing, const Moment& moment) {

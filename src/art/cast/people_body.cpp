@@ -50,7 +50,7 @@ Loft trunkOf(const Outfit& outfit) {
            level({0, 0.87f, -0.005f}, 0.195f + 0.3f * belly, 0.135f + 0.4f * belly, Hips),
            level({0, 1.02f, 0.5f * belly}, 0.185f + belly, 0.138f + belly, Skin(Hips).blended(Chest, 0.35f)),
            level({0, 1.16f, 0.4f * belly}, 0.19f + 0.7f * belly, 0.14f + 0.8f * belly, Chest),
-           level({0, 1.3f, 0}, 0.2f, 0.132f + 0.2f * belly, Chest), level({0, 1.39f, -0.005f}, 0.17f, 0.1f, Chest),
+           level({0, 1.3f, 0}, 0.2f, 0.132f + 0.2f * belly, Chest), level({0, 1.39f, -0.005f}, 0.16f, 0.1f, Chest),
            level({0, 1.435f, 0}, 0.05f, 0.05f, Chest)}};
 }
 
@@ -117,9 +117,10 @@ void addCollar(SkinBuilder& mesh, Color color, bool knotted) {
 void addArm(SkinBuilder& mesh, const Outfit& outfit, int arm) {
   const Skin atElbow = Skin(arm).blended(arm + 1, 0.5f);
   const Vec3 cuff = math::lerp(joint::elbow, joint::wrist, outfit.rolledSleeves ? 0.3f : 0.92f);
-  mesh.loft(Loft::tube({{{0.12f, 1.355f, 0}, 0.05f, Chest},
-                        {joint::shoulder + Vec3(0.005f, -0.01f, 0), 0.077f, Skin(Chest).blended(arm, 0.7f)},
-                        {math::lerp(joint::shoulder, joint::elbow, 0.55f), 0.07f, arm},
+  mesh.loft(Loft::tube({{{0.1f, 1.35f, 0}, 0.06f, Chest},
+                        {{0.175f, 1.335f, 0}, 0.074f, Skin(Chest).blended(arm, 0.4f)},
+                        {{0.225f, 1.275f, 0}, 0.075f, Skin(Chest).blended(arm, 0.9f)},
+                        {math::lerp(joint::shoulder, joint::elbow, 0.72f), 0.068f, arm},
                         {joint::elbow, 0.064f, atElbow},
                         {cuff, outfit.rolledSleeves ? 0.068f : 0.052f, arm + 1}},
                        math::forward),
@@ -128,8 +129,7 @@ void addArm(SkinBuilder& mesh, const Outfit& outfit, int arm) {
                          {grip + Vec3(0, 0.015f, 0), 0.06f, arm + 2},
                          {grip + Vec3(-0.002f, -0.04f, 0), 0.054f, arm + 2},
                          {grip + Vec3(-0.018f, -0.07f, 0), 0.004f, arm + 2}};
-  hand.insert(hand.begin(), {outfit.rolledSleeves ? joint::elbow : cuff + Vec3(0, 0.02f, 0),
-                             outfit.rolledSleeves ? 0.06f : 0.05f, arm + 1});
+  hand.insert(hand.begin(), {math::lerp(cuff, joint::elbow, 0.12f), outfit.rolledSleeves ? 0.056f : 0.038f, arm + 1});
   mesh.loft(Loft::tube(hand, math::right, 0.8f), 6, 1, {outfit.hands});
   if (!isNear(mesh)) return;
   mesh.loft(Loft::tube({{grip + Vec3(-0.01f, 0.035f, 0.02f), 0.026f, arm + 2},
@@ -161,7 +161,7 @@ void addFace(SkinBuilder& mesh, const Outfit& outfit, bool moustache) {
   const Dome face{skullCentre, skullRadii, Head}, eyes{skullCentre, skullRadii, Eyes},
       lips{skullCentre, skullRadii, Mouth};
   const Color rosy = math::lerp(outfit.skin, Color::hex(0xf0705e), 0.35f);
-  mesh.ball(skullCentre, skullRadii, Head, {outfit.skin}, 13);
+  mesh.ball(skullCentre, skullRadii, Head, {outfit.skin}, 14);
   mesh.bothSides([&](int) {
     eyes.addSpot(mesh, {0.06f, 0.01f}, {0.02f, 0.027f}, 0.004f, Color::hex(0x33221c), 0, 10);
     if (moustache) {
@@ -185,17 +185,18 @@ void addFace(SkinBuilder& mesh, const Outfit& outfit, bool moustache) {
 
 /// From under the hat: a fringe in front, whiskers before the ears and down to the nape behind.
 void addHair(SkinBuilder& mesh, Color color) {
-  constexpr std::array<float, 9> hem{62, 54, 64, 100, 82, 116, 130, 124, 134};
+  constexpr std::array<float, 9> hem{63, 57, 66, 100, 82, 114, 126, 124, 130};
   const auto pointAt = [&](Vec2 place) {
     const float lowest = hem[std::size_t(16 * std::min(place.x, 1 - place.x) + 0.5f)];
-    const Vec3 way = math::euler(math::lerp(42, lowest, place.y), 360 * place.x, 0) * math::up;
-    return SkinPoint{skullCentre + way * (skullRadii + (place.y < 1 ? 0.016f : 0.006f)), Head};
+    const Vec3 way = math::euler(math::lerp(52, lowest, place.y), 360 * place.x, 0) * math::up;
+    return SkinPoint{skullCentre + way * (skullRadii + (place.y > 0 && place.y < 1 ? 0.017f : 0.008f) / mesh.detail),
+                     Head};
   };
-  mesh.sheet(pointAt, 16, 2, skullCentre, {color});
+  mesh.sheet(pointAt, 16, 3, skullCentre, {color});
 }
 
 /// A piece of a hat: a profile of (radius, height) turned about the crown of the head, and pushed back a little.
-void addHatPiece(SkinBuilder& mesh, std::initializer_list<Vec3> profile, Color color, int sides = 12) {
+void addHatPiece(SkinBuilder& mesh, std::initializer_list<Vec3> profile, Color color, int sides = 14) {
   const Quat tilt = math::euler(-12, 0, 0);
   Loft loft;
   for (const Vec3& point : profile) {
@@ -222,8 +223,8 @@ void addHat(SkinBuilder& mesh, Who who) {
     addPeak(mesh, tweed.shaded(0.8f));
   } else {
     const Silks silks = silksOf(who.silks);
-    addHatPiece(mesh, {{0.181f, 0.05f, 0}, {0.174f, 0.09f, 0}}, silks.trim);
-    addHatPiece(mesh, {{0.174f, 0.09f, 0}, {0.147f, 0.155f, 0}, {0.085f, 0.203f, 0}, {0.002f, 0.218f, 0}}, silks.main);
+    addHatPiece(mesh, {{0.19f, 0.05f, 0}, {0.183f, 0.09f, 0}}, silks.trim);
+    addHatPiece(mesh, {{0.183f, 0.09f, 0}, {0.154f, 0.155f, 0}, {0.085f, 0.203f, 0}, {0.002f, 0.218f, 0}}, silks.main);
     addPeak(mesh, silks.trim);
   }
 }

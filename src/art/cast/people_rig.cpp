@@ -80,8 +80,8 @@ Bearing inSaddle(const Moment& moment) {
   Bearing bearing = seated(moment, {0.37f, -0.49f, 0.09f});
   bearing.shift += Vec3(0, 0.012f * bounce + 0.09f * crouch, -0.1f * crouch);
   bearing.hips = {5 + 33 * crouch, 0, std::clamp(-0.06f * moment.motion.turnRate, -8.0f, 8.0f)};
-  bearing.chest.x += 5 + 14 * crouch + 2.5f * bounce;
-  bearing.head.x -= 8 + 36 * crouch + 2 * bounce;
+  bearing.chest.x += 5 + 22 * crouch + 2.5f * bounce;
+  bearing.head.x -= 8 + 44 * crouch + 2 * bounce;
   bearing.kneesOut = 0.8f;
   for (const int side : {leftSide, rightSide}) {
     bearing.reach(side, 1, lerp(Vec3(0.11f, 1.12f, 0.28f), Vec3(0.11f, 1.27f, 0.25f), crouch));

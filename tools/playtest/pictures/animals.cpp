@@ -7,7 +7,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui.h"
-#include "playtest/pictures/studio.h"
+#include "playtest/pictures/lawn.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -22,15 +22,6 @@ constexpr std::array<std::pair<const char*, Species>, 7> cast{{{"stallion", Spec
                                                                {"sheep", Species::Sheep},
                                                                {"wolf", Species::Wolf},
                                                                {"bear", Species::Bear}}};
-
-/// Starts on an empty lawn, if that picture is asked for.
-bool begin(Studio& studio, const std::string& picture) {
-  if (!studio.wants(picture)) return false;
-  studio.restart();
-  const auto lawn = art::MeshBuilder().disc({}, 300, Color::hex(0x7fb850), 24).build();
-  scene::create("lawn").add<render::MeshRenderer>(lawn).castsShadow = false;
-  return true;
-}
 
 animation::Animator& addAnimal(Species species, float yaw) {
   scene::Object& object = scene::create("animal");
@@ -57,7 +48,7 @@ void portraits(Studio& studio, const std::string& name, Species species) {
                            {"three-quarters", 140, {0, 0.8f, -3.1f}, {0, 0.52f, 0}},
                            {"behind", 10, {0, 1.6f, -2.6f}, {0, 0.52f, 0}},
                            {"head", 140, {0.4f, 0.87f, -1.5f}, {0.3f, 0.8f, -0.38f}}}) {
-    if (!begin(studio, name + "-" + view.name)) continue;
+    if (!beginOnLawn(studio, name + "-" + view.name)) continue;
     addAnimal(species, view.yaw);
     studio.run(0.1f);
     const float extent = std::max(size.length, 1.1f * size.top);
@@ -70,7 +61,7 @@ void portraits(Studio& studio, const std::string& name, Species species) {
 /// Six of a kind in a row. `act` brings each to its own moment, in 0..1, where it is frozen.
 void strip(Studio& studio, const std::string& name, Species species,
            const std::function<void(animation::Animator&, float moment)>& act) {
-  if (!begin(studio, name)) return;
+  if (!beginOnLawn(studio, name)) return;
   const art::AnimalSize size = art::sizeOf(species);
   const float spacing = std::max(1.3f * size.length, 1.25f * size.top);
   for (int i = 0; i < 6; ++i) {
@@ -108,7 +99,7 @@ void jump(Studio& studio) {
 }
 
 void outfits(Studio& studio) {
-  if (!begin(studio, "outfits")) return;
+  if (!beginOnLawn(studio, "outfits")) return;
   for (int i = 0; i < 9; ++i) {
     scene::Object& horse = scene::create("horse");
     horse.setPose(
@@ -123,7 +114,7 @@ void outfits(Studio& studio) {
 
 /// As the player sees it: from behind and above, galloping through a bend.
 void ridden(Studio& studio) {
-  if (!begin(studio, "gait-from-behind")) return;
+  if (!beginOnLawn(studio, "gait-from-behind")) return;
   for (int i = 0; i < 4; ++i) {
     animation::Animator& animator = addAnimal(Species::Stallion, 0);
     for (int frame = 0; frame < 60 + 7 * i; ++frame) {
@@ -139,7 +130,7 @@ void ridden(Studio& studio) {
 
 /// The stallion as the store tints and lights him, beside every swatch.
 void swatches(Studio& studio) {
-  if (!begin(studio, "swatches")) return;
+  if (!beginOnLawn(studio, "swatches")) return;
   const art::Wardrobe& wardrobe = scene::service<art::Wardrobe>();
   wardrobe.coat->color = colors::white.shaded(0.6f);
   wardrobe.saddle->color = colors::white.shaded(0.5f);
@@ -165,7 +156,7 @@ void swatches(Studio& studio) {
 
 /// The levels of detail side by side, nearer than they are ever seen.
 void details(Studio& studio) {
-  if (!begin(studio, "details")) return;
+  if (!beginOnLawn(studio, "details")) return;
   for (int level = 0; level < 3; ++level) {
     scene::Object& horse = scene::create("horse");
     horse.setPose({{2.6f * float(level - 1), 0, 0}, math::euler(0, 115, 0)});

@@ -2,7 +2,7 @@
 
 #include "art/cast/animals.h"
 #include "art/cast/critters.h"
-#include "art/mesh_builder.h"
+#include "art/mesh_cache.h"
 #include "art/vehicles/train.h"
 #include "art/vehicles/wagon.h"
 #include "platform/animation/animator.h"
@@ -30,7 +30,9 @@ scene::Object& stand(Vec3 position, float yaw) {
 void shoot(Studio& studio, const std::string& name, Vec3 eye, Vec3 target, float fieldOfView) {
   studio.aim(eye, target, fieldOfView).shadowDistance = glm::distance(eye, target) + 8;
   // What hangs on a socket follows only a model that has been drawn.
-  studio.save(name);
+  for (const auto& renderer : render::liveRenderers()) {
+    if (const auto animator = renderer->get<Animator>()) animator->skinMatrices();
+  }
   studio.step();
   studio.save(name);
 }
@@ -63,6 +65,18 @@ void strip(Studio& studio, const std::string& name, float spacing, float height,
   if (!beginOnLawn(studio, name)) return;
   for (int i = 0; i < 6; ++i) act(stand({spacing * (float(i) - 2.6f), 0, 0}, 120), float(i) / 6).setEnabled(false);
   shoot(studio, name, Vec3(0, 2, -8) * spacing, {0, height, 0}, 25);
+}
+
+/// As they are from afar, but seen from close by.
+void simplerBodies(Studio& studio) {
+  if (!beginOnLawn(studio, "simpler")) return;
+  for (int i = 0; i < 6; ++i) {
+    auto& renderer = *art::dressPerson(stand({0.8f * float(i) - 2, 0, 0}, i < 3 ? 160 : 0), Person(i % 3))
+                          .get<art::Deferred<render::SkinnedMeshRenderer>>();
+    std::exchange(renderer.prepare, nullptr)(renderer);
+    renderer.mesh = renderer.details[0].mesh;
+  }
+  shoot(studio, "simpler", {0, 3, -16}, {0, 0.9f, 0}, 10);
 }
 
 void actions(Studio& studio) {
@@ -106,6 +120,12 @@ void actions(Studio& studio) {
 }
 
 void critters(Studio& studio) {
+  if (beginOnLawn(studio, "critters")) {
+    art::dressScorpion(stand({-0.7f, 0, 0}, 160));
+    travel(studio, art::dressChicken(stand({0.5f, 0, 0}, 170)).object(), 4, 62);
+    art::dressChicken(stand({1.3f, 0, 0}, 220), art::Plumage::Brown);
+    shoot(studio, "critters", {0, 2, -4}, {0.1f, 0.4f, 0}, 26);
+  }
   strip(studio, "chickens", 0.7f, 0.3f, [&](scene::Object& object, float moment) -> Animator& {
     Animator& animator = art::dressChicken(object, art::Plumage(int(moment * 6.1f) % art::plumageCount));
     travel(studio, object, moment < 0.4f ? 0 : moment < 0.6f ? 1 : 4, 40 + int(moment * 100));
@@ -166,7 +186,7 @@ void vehicles(Studio& studio) {
 }
 
 const PictureTopic topic("people", [](Studio& studio) {
-  for (const auto take : {portraits, actions, critters, riders, vehicles}) take(studio);
+  for (const auto take : {portraits, simplerBodies, actions, critters, riders, vehicles}) take(studio);
 });
 
 }  // namespace
