@@ -86,6 +86,7 @@ void buildStageAndLevel() {
 
   GameManager& driver = addDriver();
   Stage stage{.driver = driver, .hud = addHud(driver), .mode = mode, .id = id};
+  if (file["rider"]) stage.tack = art::Tack::Reins;
   addWeather(driver);
   addGrounds(stage);
   addPlayers(stage);

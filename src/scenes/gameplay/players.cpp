@@ -15,20 +15,20 @@ namespace {
 
 constexpr float foalSize = 0.7f;
 
-scene::Object& addCandidate(const Hud& hud, std::string name, art::Species species) {
+scene::Object& addCandidate(const Stage& stage, std::string name, art::Species species) {
   const bool isFoal = species == art::Species::Foal;
   scene::Object& horse = theme::hidden(scene::create(std::move(name)).setTag(tags::animal));
   addSuccessCamera(horse, isFoal ? foalSize : 1);
-  isFoal ? art::dressAnimal(horse, species) : art::dressPlayerHorse(horse, species);
+  isFoal ? art::dressAnimal(horse, species) : art::dressPlayerHorse(horse, species, stage.tack);
   addLegs(horse, species);
   addHoofbeats(horse);
   horse.add<animal::Rider>().setEnabled(false);
   horse.add<CoinMagnet>();
 
   auto& input = horse.add<animal::PlayerInput>();
-  input.joystick = hud.joystick;
-  input.sprintButtons = {hud.sprint};
-  input.jumpButtons = {hud.jump};
+  input.joystick = stage.hud.joystick;
+  input.sprintButtons = {stage.hud.sprint};
+  input.jumpButtons = {stage.hud.jump};
   return horse;
 }
 
@@ -49,8 +49,8 @@ void addAnimalCamera(Stage& stage, bool forFoal) {
 void addPlayers(Stage& stage) {
   GameManager& driver = stage.driver;
   auto& candidates = driver.object().add<PlayerActive>();
-  candidates.Player = {addCandidate(stage.hud, "Stallion", art::Species::Stallion),
-                       addCandidate(stage.hud, "Foal", art::Species::Foal)};
+  candidates.Player = {addCandidate(stage, "Stallion", art::Species::Stallion),
+                       addCandidate(stage, "Foal", art::Species::Foal)};
   const int chosen = GameManager::candidateFor(stage.mode, stage.id);
   stage.animal = candidates.Player[chosen];
   stage.animal->setActive(true);

@@ -13,6 +13,7 @@ struct Stage {
   Hud hud;
   int mode = 0;
   int id = 0;
+  art::Tack tack = art::Tack::Saddle;  ///< What the stallion wears.
 
   Ref<scene::Object> animal;       ///< The candidate that this level plays: the stallion or the foal.
   Ref<scene::Object> cameraPoint;  ///< On it; what the camera follows.

@@ -1,6 +1,7 @@
 #include "scenes/levels/kinds.h"
 
 #include "scenes/tasks/basics.h"
+#include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
 
@@ -25,10 +26,8 @@ std::span<const Kind<TaskBuilder>> taskKinds() {
 std::span<const Kind<ThingBuilder>> thingKinds() {
   static constexpr Kind<ThingBuilder> kinds[] = {
       // Any level.
-      {"prop", things::prop},
-      {"animal", things::animal},
-      {"effect", things::effect},
-      {"shallows", things::shallows},
+      {"prop", things::prop},     {"animal", things::animal},     {"person", things::person},
+      {"effect", things::effect}, {"shallows", things::shallows},
       // With the family.
 
       // On the farm.
@@ -47,6 +46,7 @@ std::span<const SectionKind> sectionKinds() {
       // Race mode's grounds.
 
       // The players.
+      {"rider", sections::rider},
 
       // Fights and Free mode.
 
