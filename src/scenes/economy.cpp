@@ -1,11 +1,28 @@
 #include "scenes/economy.h"
 
+#include "economy/store/outfit_keys.h"
 #include "platform/data/data.h"
 
 namespace brindlemoor::scenes {
 namespace {
 
 int coins(const data::Node& amount) { return amount.within(0, 1'000'000).integer(); }
+
+Economy::Outfits readOutfits(const data::Node& outfits) {
+  const auto prices = [&](const char* kind, int count) {
+    std::vector<int> all;
+    for (const data::Node& price : outfits[kind].required().list(count)) all.push_back(coins(price));
+    return all;
+  };
+  return {prices("coats", coatCount), prices("manes", OutfitKeys::count), prices("tails", OutfitKeys::count),
+          prices("saddles", OutfitKeys::count)};
+}
+
+Economy::Offers readOffers(const data::Node& offers) {
+  const auto videos = [&](const char* offer) { return offers[offer].within(1, 99).integer(); };
+  return {videos("coins_500"), videos("coins_1000"), videos("all_levels"), videos("all_modes"), videos("all_horses"),
+          videos("everything"), videos("farm_mode"), videos("race_mode"), videos("free_mode")};
+}
 
 }  // namespace
 
@@ -14,6 +31,8 @@ Economy::Economy() : Economy(data::load("economy.yaml")) {}
 Economy::Economy(const data::Node& file) {
   for (const data::Node& item : file["items"].entries())
     items[item.key()] = {item["icon"].text(), coins(item["price"])};
+  outfits = readOutfits(file["outfits"]);
+  offers = readOffers(file["offers"]);
 
   file.refuseUnknownKeys();
 }

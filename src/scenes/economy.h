@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/scene/service.h"
 
@@ -19,11 +20,23 @@ struct Economy : scene::Service {
     int price = 0;
   };
 
+  /// The stable's prices, in the order of the wardrobe.
+  struct Outfits {
+    std::vector<int> coats, manes, tails, saddles;
+  };
+  /// How many videos each offer takes.
+  struct Offers {
+    int coins500, coins1000, allLevels, allModes, allHorses, everything;
+    int farmMode, raceMode, freeMode;
+  };
+
   /// Reads the application's file; throws a `data::Error` if it is wrong.
   Economy();
   explicit Economy(const data::Node& file);
 
   std::map<std::string, Item> items;  ///< By ownership key.
+  Outfits outfits;
+  Offers offers;
 };
 
 inline const Economy& economy() { return scene::service<Economy>(); }

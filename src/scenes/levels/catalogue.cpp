@@ -1,14 +1,12 @@
 #include "scenes/levels/catalogue.h"
 
 #include "platform/data/data.h"
-#include "scenes/theme/theme.h"
+#include "scenes/screens/mode_cards.h"
 
 namespace brindlemoor::scenes {
 namespace {
 
 using namespace theme;
-
-constexpr std::array<Tone, ModeIndex::count> modeTones{tone::green, tone::amber, tone::red, tone::blue};
 
 std::string iconOfLevel(int mode, int id) {
   try {
@@ -22,9 +20,9 @@ GameMode describeMode(int mode) {
   const ModeInfo& info = modeInfos[mode];
   Level levels{.count = info.levelCount, .lockImage = lockSprite(), .SkipLevelImage = videoSprite()};
   for (int id = 0; id < info.levelCount; ++id) {
-    levels.levelIcon.push_back(tileSprite(modeTones[mode], iconOfLevel(mode, id), std::to_string(id + 1)));
+    levels.levelIcon.push_back(tileSprite(modeTone(mode), iconOfLevel(mode, id), std::to_string(id + 1)));
   }
-  return {info.name, std::move(levels), true, tileSprite(modeTones[mode], info.icon, info.name, 64)};
+  return {info.name, std::move(levels), true, modeCardSprite(mode)};
 }
 
 struct Catalogue : scene::Service {

@@ -1,0 +1,32 @@
+#include "scenes/screens/hints.h"
+
+#include "flow/menus/guides.h"
+#include "scenes/wiring.h"
+
+namespace brindlemoor::scenes {
+
+using namespace theme;
+
+scene::Object& addHint(Node parent, const Place& tip, std::string words, Vec2 aside) {
+  scene::Object& hint = hidden(addGroup(parent, "Hint", tip));
+  ui::Image& bubble = addImage(hint, "Bubble", cardSprite(palette::gold), at(aside.x, aside.y).sized(400, 124));
+  addText(bubble, std::move(words), whole(20, 12), 38);
+  popIn(bubble, 0.3f);
+  bob(addEmoji(hint, "👆", at(12, -62).sized(124)), {0, -20});
+  return hint;
+}
+
+void addGuide(Node panel, std::string key, scene::Object& hint) {
+  ui::Image& shade = hidden(addBackdrop(panel, "GuideShade", 0.18f));
+  shade.blocksClicks = false;
+  shade.object().setSiblingIndex(0);
+  everyFrame(hint, [&hint, &shade] {
+    if (!input::pointers().empty()) scene::setActive({hint, shade.object()}, false);
+  });
+  auto& guide = panel->add<GameProgression>();
+  guide.key = std::move(key);
+  guide.fade_ = shade;
+  guide.Arrow = hint;
+}
+
+}  // namespace brindlemoor::scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/theme/theme.h"
+
+namespace brindlemoor::scenes {
+
+/// A bobbing hand whose finger is at `tip`, with a few words in a bubble `aside` from it. Starts hidden.
+scene::Object& addHint(theme::Node parent, const theme::Place& tip, std::string words, Vec2 aside);
+
+/// Shows a hint, and dims what lies behind `panel`, the first time that the panel is up in a saved game. The next press
+/// anywhere ends it; it blocks no click.
+void addGuide(theme::Node panel, std::string key, scene::Object& hint);
+
+}  // namespace brindlemoor::scenes
