@@ -50,7 +50,8 @@ void drawFittings(MeshBuilder& mesh, MeshBuilder& glow) {
     drawLantern(mesh, glow, {post, 2.7f, stallFront - 0.42f});
   }
   for (const float side : {-1.0f, 1.0f}) {
-    for (const float z : {-4.2f, -1.2f}) drawWindow(mesh, glow, {{side * halfWidth, 2.3f, z}, math::euler(0, -90 * side, 0)});
+    for (const float z : {-4.2f, -1.2f})
+      drawWindow(mesh, glow, {{side * halfWidth, 2.3f, z}, math::euler(0, -90 * side, 0)});
   }
 }
 
@@ -157,8 +158,13 @@ void drawClutter(MeshBuilder& mesh) {
     auto there = mesh.at(place - Vec3(0, 0.02f, 0), turn);
     draw(mesh);
   };
-  for (const Vec3& place : {Vec3(-6.6f, 0, 2.6f), {-5.45f, 0, 2.5f}, {-6.1f, 0.52f, 2.55f}, {6.6f, 0, 2.3f},
-                            {5.45f, 0, 2.4f}, {6.1f, 0.52f, 2.35f}, {6.7f, 0, -2.4f}}) {
+  for (const Vec3& place : {Vec3(-6.6f, 0, 2.6f),
+                            {-5.45f, 0, 2.5f},
+                            {-6.1f, 0.52f, 2.55f},
+                            {6.6f, 0, 2.3f},
+                            {5.45f, 0, 2.4f},
+                            {6.1f, 0.52f, 2.35f},
+                            {6.7f, 0, -2.4f}}) {
     put(place, {0, mesh.random.range(-12.0f, 12.0f), 0}, drawBale);
   }
   for (const Vec3& place : {Vec3(-2.75f, 0, 2.55f), {6.8f, 0, -0.6f}}) put(place, {}, drawBarrelOfApples);
@@ -170,12 +176,15 @@ void drawClutter(MeshBuilder& mesh) {
 
 void drawOutside(MeshBuilder& mesh) {
   mesh.block({0, -0.2f, backWall + 60}, {240, 0.15f, 120}, grass);
-  for (const Vec3& hill : {Vec3(-50, 0, 90), {-10, -2, 100}, {-90, -1, 75}}) mesh.blob(hill, {36, 11, 20}, lushGrass, 0.06f, 1);
+  for (const Vec3& hill : {Vec3(-50, 0, 90), {-10, -2, 100}, {-90, -1, 75}})
+    mesh.blob(hill, {36, 11, 20}, lushGrass, 0.06f, 1);
   std::vector<Vec3> posts;
   for (float x = -30; x < 12; x += fenceSpan) posts.push_back({x, -0.05f, 15});
   drawFence(mesh, Fence::White, posts);
-  for (const auto& [place, kind] : {std::pair(Vec3(-17, 0, 34), Tree::Apple), {{-29, 0, 42}, Tree::Oak},
-                                    {{-8, 0, 44}, Tree::Cherry}, {{-34, 0, 30}, Tree::Birch}}) {
+  for (const auto& [place, kind] : {std::pair(Vec3(-17, 0, 34), Tree::Apple),
+                                    {{-29, 0, 42}, Tree::Oak},
+                                    {{-8, 0, 44}, Tree::Cherry},
+                                    {{-34, 0, 30}, Tree::Birch}}) {
     auto there = mesh.at(place, {}, Vec3(0.7f));
     drawTree(mesh, kind);
   }

@@ -25,7 +25,8 @@ void drawBarrelOfApples(MeshBuilder& mesh) {
 }
 
 void drawBucket(MeshBuilder& mesh, Color color) {
-  mesh.lathe({}, {{0.15f, 0}, {0.2f, 0.33f}, {0.215f, 0.33f}, {0.215f, 0.36f}, {0.18f, 0.36f}, {0.18f, 0.3f}}, color, 12);
+  mesh.lathe({}, {{0.15f, 0}, {0.2f, 0.33f}, {0.215f, 0.33f}, {0.215f, 0.36f}, {0.18f, 0.36f}, {0.18f, 0.3f}}, color,
+             12);
   mesh.disc({0, 0.31f, 0}, 0.19f, water, 12);
 }
 

@@ -20,8 +20,8 @@ Economy::Outfits readOutfits(const data::Node& outfits) {
 
 Economy::Offers readOffers(const data::Node& offers) {
   const auto videos = [&](const char* offer) { return offers[offer].within(1, 99).integer(); };
-  return {videos("coins_500"), videos("coins_1000"), videos("all_levels"), videos("all_modes"), videos("all_horses"),
-          videos("everything"), videos("farm_mode"), videos("race_mode"), videos("free_mode")};
+  return {videos("coins_500"),  videos("coins_1000"), videos("all_levels"), videos("all_modes"), videos("all_horses"),
+          videos("everything"), videos("farm_mode"),  videos("race_mode"),  videos("free_mode")};
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ void AdsWatch::ShowPopup(std::string message) {
 }
 
 void AdsWatch::VideoNotAvailable() {
-  showOfferResult(videoWatchedPopup, videoNotAvailble, videoWatchedText, "Video not available!\nPlease try again later.");
+  showOfferResult(videoWatchedPopup, videoNotAvailble, videoWatchedText,
+                  "Video not available!\nPlease try again later.");
   get<audio::Source>()->playOneShot(WrongSound);
 }
 

@@ -26,18 +26,45 @@ void showPrice(const Category& category, int index) {
 }  // namespace
 
 Category Customization::hair() {
-  return {0, hairKeys, "PlayerHair_Reward", HatTextures, Hat_m, HatTextures_prices, HatTextures_pricesBar,
-          Hair_tick_images, Hat_colors, Hat_Camera_position, Temp_index};
+  return {0,
+          hairKeys,
+          "PlayerHair_Reward",
+          HatTextures,
+          Hat_m,
+          HatTextures_prices,
+          HatTextures_pricesBar,
+          Hair_tick_images,
+          Hat_colors,
+          Hat_Camera_position,
+          Temp_index};
 }
 
 Category Customization::tail() {
-  return {1, tailKeys, "PlayreTail_Reward", GlassTextures, Glass_m, GlassTextures_prices, GlassTextures_pricesBar,
-          Tail_tick_images, Glasses_colors, Glasses_Camera_position, Temp_index_tail};
+  return {1,
+          tailKeys,
+          "PlayreTail_Reward",
+          GlassTextures,
+          Glass_m,
+          GlassTextures_prices,
+          GlassTextures_pricesBar,
+          Tail_tick_images,
+          Glasses_colors,
+          Glasses_Camera_position,
+          Temp_index_tail};
 }
 
 Category Customization::seat() {
-  return {2, seatKeys, "PlayerSeat_Reward", SeatTextures, Seat_m, SeatTextures_prices, SeatTextures_pricesBar,
-          Seat_tick_images, Seat_colors, Seat_Camera_position, Temp_index_Seat};
+  return {2,
+          seatKeys,
+          "PlayerSeat_Reward",
+          SeatTextures,
+          Seat_m,
+          SeatTextures_prices,
+          SeatTextures_pricesBar,
+          Seat_tick_images,
+          Seat_colors,
+          Seat_Camera_position,
+          Temp_index_Seat};
 }
 
 void Customization::onFirstFrame() {

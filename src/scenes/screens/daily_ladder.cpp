@@ -18,14 +18,16 @@ Sprite prizeOf(int step) { return step < coinSteps ? coinHeapSprite(1 + step / 2
 /// Collected days are ticked, and the one that is due is green and breathes.
 ui::Button& addDay(Node ladder, int step) {
   const bool isGift = step == coinSteps;
-  const Place place = isGift ? at(450, -14).sized(340, 544) : at(-484 + 296 * float(step % 3), step < 3 ? 128 : -156).sized(272, 260);
+  const Place place =
+      isGift ? at(450, -14).sized(340, 544) : at(-484 + 296 * float(step % 3), step < 3 ? 128 : -156).sized(272, 260);
   const std::string name = fmt::format("Day {}", step + 1);
   ui::Button& day = addSpriteButton(ladder, name, {}, place);
   day.greysOut = false;
   addLabel(day, name, top(0, 42).sized(220, 56), 42);
   if (isGift) spin(addImage(day, "Rays", raysSprite(), at(0, 10).sized(330)));
   addImage(day, "Prize", prizeOf(step), at(0, 6).sized(isGift ? 210 : 112));
-  addLabel(day, isGift ? "New Horse" : std::to_string(DailyReward::coinsOfStep[step]), bottom(0, 50).sized(260, 60), 46);
+  addLabel(day, isGift ? "New Horse" : std::to_string(DailyReward::coinsOfStep[step]), bottom(0, 50).sized(260, 60),
+           46);
   ui::Image& tick = addImage(day, "Tick", tickSprite(), topRight(22, 22));
   ScaleAnimation& breath = pulse(day);
   breath.setEnabled(false);
@@ -57,7 +59,8 @@ void addCollectedPanel(Node popups, DailyReward& daily) {
   row.cellSize = {370, 124};
   row.spacing = {30, 0};
   row.columns = 2;
-  daily.X_Reward = onClick(addButton(buttons, videoSprite(), "Double", at(), tone::amber), daily, &DailyReward::XDailyReward);
+  daily.X_Reward =
+      onClick(addButton(buttons, videoSprite(), "Double", at(), tone::amber), daily, &DailyReward::XDailyReward);
   ui::Button& ok = onClick(addButton(buttons, "OK", at()), daily, &DailyReward::okayButton);
   onClick(ok, daily, &DailyReward::ButtonClickSound);
 }

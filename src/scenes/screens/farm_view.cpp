@@ -70,7 +70,8 @@ void addFamilyView() {
   render::Camera& camera = addScreenCamera(36);
   camera.shadowDistance = 24;
   animate(camera.object(), [&eye = camera.object(), spot](float seconds) {
-    eye.setPosition(spot + Vec3(-7.2f + 0.3f * std::sin(seconds * 0.13f), 1.5f, 0.4f + 0.7f * std::sin(seconds * 0.17f)));
+    eye.setPosition(spot +
+                    Vec3(-7.2f + 0.3f * std::sin(seconds * 0.13f), 1.5f, 0.4f + 0.7f * std::sin(seconds * 0.17f)));
     eye.lookAt(spot + Vec3(0, 1.35f, 0.4f));
   });
 }

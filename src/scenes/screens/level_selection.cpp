@@ -50,7 +50,8 @@ void addLevelPage(Node screen, LevelSelection& selection) {
   grid.cellSize = tileSize;
   grid.spacing = tileGap;
   grid.columns = tilesInARow;
-  selection.levelSelectionTemplate = hidden(scene::instantiate({"Level", buildLevelTile}, &grid.object())).get<ui::Button>();
+  selection.levelSelectionTemplate =
+      hidden(scene::instantiate({"Level", buildLevelTile}, &grid.object())).get<ui::Button>();
   onClick(addIconButton(page, "Back", ui::Icon::Back, topLeft(86, 80)), selection, &LevelSelection::Back_TO_Mode);
   addGuide(page, "LevelGuide", addHint(page, at(-540, 190), "Each level you win\nopens the next.", {-190, -220}));
 }
@@ -117,7 +118,8 @@ void buildLevelSelection() {
 
   ui::Canvas& popups = addScreen("Popups", layer::popups);
   addModeOffers(page, popups, selection);
-  addGuide(page, "ModeGuide", addHint(page, at(modeCardX(ModeIndex::Family), -235), "Your story begins\nwith the family.", {0, -210}));
+  addGuide(page, "ModeGuide",
+           addHint(page, at(modeCardX(ModeIndex::Family), -235), "Your story begins\nwith the family.", {0, -210}));
   selection.VideoNotAvailble = addNoVideoPopup(popups).backdrop.object();
   addCoinBank(addCoinCounter(screen));
 }

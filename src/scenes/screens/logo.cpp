@@ -13,8 +13,17 @@ struct Letter {
   const char* glyph;
   float width;  ///< In ems.
 };
-constexpr std::array<Letter, 11> name{{{"B", 0.66f}, {"r", 0.43f}, {"i", 0.27f}, {"n", 0.6f}, {"d", 0.63f}, {"l", 0.28f},
-                                       {"e", 0.59f}, {"m", 0.92f}, {"o", 0.62f}, {"o", 0.62f}, {"r", 0.43f}}};
+constexpr std::array<Letter, 11> name{{{"B", 0.66f},
+                                       {"r", 0.43f},
+                                       {"i", 0.27f},
+                                       {"n", 0.6f},
+                                       {"d", 0.63f},
+                                       {"l", 0.28f},
+                                       {"e", 0.59f},
+                                       {"m", 0.92f},
+                                       {"o", 0.62f},
+                                       {"o", 0.62f},
+                                       {"r", 0.43f}}};
 constexpr float letterSize = 160, letterSpacing = 0.025f, archRadius = 2100;
 
 /// One coat of paint on all the letters, so that no outline lies over a neighbour's face.
@@ -27,7 +36,9 @@ void addLettering(Node logo, ui::TextStyle style, Color color, float drop) {
   for (const Letter& letter : name) {
     const float width = (letter.width + letterSpacing) * letterSize, angle = (along + width / 2) / archRadius;
     const Place place = at(archRadius * std::sin(angle), archRadius * (std::cos(angle) - 1) - drop).sized(240);
-    addImage(logo, "Letter", Sprite::text(letter.glyph, style, color), place).object().setLocalEuler({0, 0, -math::degrees(angle)});
+    addImage(logo, "Letter", Sprite::text(letter.glyph, style, color), place)
+        .object()
+        .setLocalEuler({0, 0, -math::degrees(angle)});
     along += width;
   }
 }

@@ -58,13 +58,16 @@ void addLargeButtons(Node panel, MainMenu& menu, AdsWatch& offers) {
   ui::Button& stable = tile("Stable", tileSprite(tone::amber, "🐴", "Stable"), 0);
   onClick(onClick(stable, menu, &MainMenu::ButtonClickSound), menu, &MainMenu::f_SkinPanel);
   onClick(tile("Store", tileSprite(tone::purple, "🎁", "Store"), 1), menu, &MainMenu::Open_Store);
-  addVideoBadge(onClick(tile("Free Coins", tileSprite(tone::blue, "💰", "+1000"), 2), offers, &AdsWatch::MenuGet1000Coins));
+  addVideoBadge(
+      onClick(tile("Free Coins", tileSprite(tone::blue, "💰", "+1000"), 2), offers, &AdsWatch::MenuGet1000Coins));
   revealInTurn(row);
 }
 
 void addSmallButtons(Node panel, MainMenu& menu) {
-  onClick(addIconButton(panel, "Exit", Icon::Power, topLeft(80, 76).sized(104), tone::red), menu, &MainMenu::ShowExitCanvas);
-  onClick(addIconButton(panel, "Settings", Icon::Settings, topLeft(200, 76).sized(104)), menu, &MainMenu::ShowSettingCanvas);
+  onClick(addIconButton(panel, "Exit", Icon::Power, topLeft(80, 76).sized(104), tone::red), menu,
+          &MainMenu::ShowExitCanvas);
+  onClick(addIconButton(panel, "Settings", Icon::Settings, topLeft(200, 76).sized(104)), menu,
+          &MainMenu::ShowSettingCanvas);
 
   scene::Object& row = addGroup(panel, "Links", bottomRight(300, 106));
   const auto link = [&row](const char* name, Icon icon, int index) -> ui::Button& {
@@ -94,8 +97,8 @@ Question addQuestion(Node popups, std::string name, std::string title, std::stri
 }
 
 void addResetQuestion(Node popups, MainMenu& menu, ui::Button& opener) {
-  const Question question =
-      addQuestion(popups, "ResetQuestion", "Start again?", "🧹", "All your levels, coins and horses\nwill be lost for good.");
+  const Question question = addQuestion(popups, "ResetQuestion", "Start again?", "🧹",
+                                        "All your levels, coins and horses\nwill be lost for good.");
   onClick(opener, menu, &MainMenu::ButtonClickSound);
   opens(opener, question.backdrop);
   closes(onClick(question.no, menu, &MainMenu::ButtonClickSound), question.backdrop);
@@ -153,7 +156,8 @@ void buildMainMenu() {
   flyIn(addLogo(panel, at(column, 190), 0.88f));
   addLargeButtons(panel, menu, offers);
   addSmallButtons(panel, menu);
-  holder.add<Onboarding>().OnBoardingItems = {addHint(panel, at(column + 215, -130), "Your horse is waiting.\nPress Play!", {350, -190})};
+  holder.add<Onboarding>().OnBoardingItems = {
+      addHint(panel, at(column + 215, -130), "Your horse is waiting.\nPress Play!", {350, -190})};
 
   const DailyReward& daily = addDailyLadder(popups, panel);
   menu.reward_panle = daily.RewardsPanel->object();
@@ -161,7 +165,8 @@ void buildMainMenu() {
   menu.StoreCanvas = addStorePages(popups, menu, offers);
   addSettings(popups, menu, music);
   addExitQuestion(messages, menu);
-  const MessagePopup sorry = addMessagePopup(messages, "NotAvailable", "🛡️", "Not available right now.\nPlease try again later.");
+  const MessagePopup sorry =
+      addMessagePopup(messages, "NotAvailable", "🛡️", "Not available right now.\nPlease try again later.");
   menu.NotAvailablePopup = sorry.backdrop;
   onClick(sorry.ok, menu, &MainMenu::Notavailablepopup);
   addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));

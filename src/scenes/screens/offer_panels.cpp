@@ -32,7 +32,8 @@ void addOfferCard(Node page, const Offer& offer, AdsWatch& offers, float x) {
   addImage(window, "Picture", offer.picture, at().sized(176));
   addText(card, offer.name, top(0, 320).sized(360, 64), 50);
   addText(card, offer.blurb, top(0, 372).sized(360, 44), 30).setColor(palette::softInk);
-  offer.progress = addText(addImage(card, "Progress", wellSprite(), bottom(0, 168).sized(340, 52)), "", whole(12, 4), 30);
+  offer.progress =
+      addText(addImage(card, "Progress", wellSprite(), bottom(0, 168).sized(340, 52)), "", whole(12, 4), 30);
   ui::Button& button = addButton(card, videoSprite(), "Watch", bottom(0, 76).sized(340, 104));
   onClick(button, offers, offer.watch).object().setName(offer.name);
 }
@@ -45,7 +46,8 @@ Sprite coinHeapSprite(int size) {
   Sprite heap;
   for (int row = rows - 1; row >= 0; --row) {
     for (int each = 0; each < rows - row; ++each) {
-      const Vec2 corner = Vec2(0.7f * float(each) + 0.35f * float(row), 0.56f * float(row) + 0.07f * float(size)) * coin;
+      const Vec2 corner =
+          Vec2(0.7f * float(each) + 0.35f * float(row), 0.56f * float(row) + 0.07f * float(size)) * coin;
       const Sprite placed = coinSprite().within(corner, corner + coin);
       heap = heap ? heap.with(placed) : placed;
     }
@@ -88,10 +90,12 @@ ui::Image& addStorePages(Node popups, MainMenu& menu, AdsWatch& offers) {
   constexpr int perPage = 3, pages = 2;
   const std::array<Offer, perPage * pages> all{{
       {"500 Coins", "A handful of coins", coinHeapSprite(1), tone::blue, &AdsWatch::Get500Coins, offers.For500Coins},
-      {"1000 Coins", "A whole heap of them", coinHeapSprite(3), tone::green, &AdsWatch::Get1000Coins, offers.For1000Coins},
+      {"1000 Coins", "A whole heap of them", coinHeapSprite(3), tone::green, &AdsWatch::Get1000Coins,
+       offers.For1000Coins},
       {"All Horses", "Every coat and outfit", Sprite::emoji("🐎"), tone::amber, &AdsWatch::UnlockAllPlayersFunc,
        offers.UnlockAllPlayersText},
-      {"All Modes", "Farm, Race and Free", Sprite::emoji("🏆"), tone::red, &AdsWatch::UnlockAllModes, offers.ModeVideoText},
+      {"All Modes", "Farm, Race and Free", Sprite::emoji("🏆"), tone::red, &AdsWatch::UnlockAllModes,
+       offers.ModeVideoText},
       {"All Levels", "Play them in any order", Sprite::emoji("🗺️"), tone::blue, &AdsWatch::UnlockAllLevels,
        offers.UnlockLevels},
       {"Everything", "Levels, modes and horses", Sprite::emoji("👑"), tone::purple, &AdsWatch::UnlockEverythingFunc,
@@ -104,7 +108,8 @@ ui::Image& addStorePages(Node popups, MainMenu& menu, AdsWatch& offers) {
   auto& pager = store.panel.object().add<StorePanelSwitcher>();
   for (int page = 0; page < pages; ++page) {
     scene::Object& sheet = hidden(addGroup(store.panel, "Page", at(0, 4)));
-    for (int card = 0; card < perPage; ++card) addOfferCard(sheet, all[page * perPage + card], offers, spread(card, perPage, 424));
+    for (int card = 0; card < perPage; ++card)
+      addOfferCard(sheet, all[page * perPage + card], offers, spread(card, perPage, 424));
     for (int dot = 0; dot < pages; ++dot) {
       const Color color = dot == page ? palette::wood : palette::sand;
       addImage(sheet, "Dot", Sprite::circle(color), at(spread(dot, pages, 44), -340).sized(26));

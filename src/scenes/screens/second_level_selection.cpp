@@ -30,7 +30,8 @@ ui::Button& addCard(Node page, modeselection& panel, int mode, void (modeselecti
 /// A mode that the player has earned is opened on this panel by the guide that announces it.
 Ref<ui::Image> lockOf(Node page, const ui::Button& card, int mode, const char* key) {
   if (PlayerData::IsModeUnlocked(mode)) {
-    addGuide(page, key, addHint(page, at(modeCardX(mode), -235), fmt::format("{} is open!", modeInfos[mode].name), {0, -210}));
+    addGuide(page, key,
+             addHint(page, at(modeCardX(mode), -235), fmt::format("{} is open!", modeInfos[mode].name), {0, -210}));
   }
   return card.object().child(0).get<ui::Image>();
 }
@@ -49,13 +50,15 @@ void addModePage(scene::Object& page, modeselection& panel) {
 
 ui::Image& addGrid(Node view, CLManager& manager, int mode, CLManager::Buttons& buttons) {
   const int count = modeInfos[mode].levelCount, columns = (count + rows - 1) / rows;
-  ui::Image& grid = hidden(addImage(view, modeInfos[mode].name, {}, left(0, 0).sized(pitch * float(columns), pitch * rows)));
+  ui::Image& grid =
+      hidden(addImage(view, modeInfos[mode].name, {}, left(0, 0).sized(pitch * float(columns), pitch * rows)));
   grid.rect().setPivot(ui::anchor::left);
   grid.setEnabled(false);
   for (int level = 0; level < count; ++level) {
     const Place place = at(spread(level / rows, columns, pitch), -spread(level % rows, rows, pitch)).sized(220);
     ui::Button& button = addSpriteButton(grid, fmt::format("Level {}", level + 1), {}, place);
-    const Sprite skip = tileSprite(tone::amber, " ", "Skip").with(videoSprite().pinned(ui::anchor::center, {0, 30}, {110, 88}));
+    const Sprite skip =
+        tileSprite(tone::amber, " ", "Skip").with(videoSprite().pinned(ui::anchor::center, {0, 30}, {110, 88}));
     onClick(addSpriteButton(button, "Skip", skip, whole()), manager, &CLManager::SkipLevel);
     buttons.push_back(onClick(button, manager, &CLManager::LevelSelect, level));
   }

@@ -21,7 +21,9 @@ struct Ridge {
   float height, swing, waves, phase;  ///< The first two as shares of the land's height.
   Color top, foot;
 
-  float at(float u) const { return height + swing * std::sin(u * waves + phase) + 0.3f * swing * std::sin(u * waves * 2.3f); }
+  float at(float u) const {
+    return height + swing * std::sin(u * waves + phase) + 0.3f * swing * std::sin(u * waves * 2.3f);
+  }
 };
 /// From far to near.
 constexpr std::array<Ridge, 3> ridges{{{0.85f, 0.1f, 15, 0.4f, Color::hex(0x9BD3B4), Color::hex(0xCDEBC0)},

@@ -96,24 +96,25 @@ void addCoats(Node panel, InAppPurchase& store, Customization& dresser) {
   store.TexturePrice = economy().outfits.coats;
   for (int coat = 0; coat < coatCount; ++coat) store.PlayerKey.push_back(coatKey(coat));
   dresser.PLayerSelection_panle = addGroup(panel, "Coats", whole());
-  dresser.Player_colors = addSwatches(
-      *dresser.PLayerSelection_panle, "Coat", wardrobe.coats,
-      {store.Playertextures, store.TexturePriceBar, store.PlayerTick_images}, [&store](ui::Button& button, int index) {
-        onClick(button, store, &InAppPurchase::ButtonClickSound);
-        onClick(button, store, &InAppPurchase::NextButton, index);
-      });
+  dresser.Player_colors = addSwatches(*dresser.PLayerSelection_panle, "Coat", wardrobe.coats,
+                                      {store.Playertextures, store.TexturePriceBar, store.PlayerTick_images},
+                                      [&store](ui::Button& button, int index) {
+                                        onClick(button, store, &InAppPurchase::ButtonClickSound);
+                                        onClick(button, store, &InAppPurchase::NextButton, index);
+                                      });
 }
 
 void addCategories(Node panel, Customization& dresser) {
   const auto& wardrobe = scene::service<art::Wardrobe>();
   dresser.Customization_panle = hidden(addGroup(panel, "Outfits", whole()));
-  const auto add = [&](const Customization::Category& category, const char* kind, const std::vector<art::Outfit>& outfits,
-                       const render::MaterialPtr& material, const std::vector<int>& prices, void (Customization::*preview)(int)) {
+  const auto add = [&](const Customization::Category& category, const char* kind,
+                       const std::vector<art::Outfit>& outfits, const render::MaterialPtr& material,
+                       const std::vector<int>& prices, void (Customization::*preview)(int)) {
     category.material = material;
     category.prices = prices;
-    category.swatches = hidden(addSwatches(*dresser.Customization_panle, kind, outfits,
-                                           {category.textures, category.badges, category.ticks},
-                                           [&](ui::Button& button, int index) { onClick(button, dresser, preview, index); }));
+    category.swatches = hidden(
+        addSwatches(*dresser.Customization_panle, kind, outfits, {category.textures, category.badges, category.ticks},
+                    [&](ui::Button& button, int index) { onClick(button, dresser, preview, index); }));
   };
   const Economy::Outfits& prices = economy().outfits;
   add(dresser.hair(), "Mane", wardrobe.manes, wardrobe.mane, prices.manes, &Customization::Set_texture_hat);
@@ -123,36 +124,44 @@ void addCategories(Node panel, Customization& dresser) {
 
 void addTabs(Node panel, Customization& dresser) {
   int index = 0;
-  const auto addTab = [&](const char* name, ui::Sprite& open, ui::Sprite& shut, void (Customization::*select)()) -> ui::Button& {
+  const auto addTab = [&](const char* name, ui::Sprite& open, ui::Sprite& shut,
+                          void (Customization::*select)()) -> ui::Button& {
     const auto face = [name](const Tone& tone) {
       return buttonSprite(tone, 26).with(Sprite::text(name, outlinedStyle(38, tone.edge)).inset(10, 12, 10, 2));
     };
     open = face(tone::green);
     shut = face(tone::wood);
     const bool isCoat = index == 0;
-    ui::Button& tab = addSpriteButton(panel, name, isCoat ? open : shut, top(spread(index++, 4, 166), 14).sized(158, 100));
+    ui::Button& tab =
+        addSpriteButton(panel, name, isCoat ? open : shut, top(spread(index++, 4, 166), 14).sized(158, 100));
     onClick(tab, dresser, isCoat ? &Customization::Back : &Customization::customization);
     return onClick(tab, dresser, select);
   };
-  dresser.Select_Players = dresser.PlayerTextureBtn = addTab("Coat", dresser.PlayerSlectedTextureSprite,
-      dresser.PlayerUnSlectedTextureSprite, &Customization::Player_Texture_Selection);
+  dresser.Select_Players = dresser.PlayerTextureBtn =
+      addTab("Coat", dresser.PlayerSlectedTextureSprite, dresser.PlayerUnSlectedTextureSprite,
+             &Customization::Player_Texture_Selection);
   dresser.Select_hair = dresser.PlayerHairBtn =
       addTab("Mane", dresser.PlayerSelectedHireSprite, dresser.PlayerUnSelectedHireSprite, &Customization::Select_Hat);
-  dresser.Select_Tail = dresser.PlayerTailBtn =
-      addTab("Tail", dresser.PlayerSelectedTailSprite, dresser.PlayerUnSelectedTailSprite, &Customization::Select_Glasses);
-  dresser.Select_Seat = dresser.PlayerSeatBtn =
-      addTab("Saddle", dresser.PlayerSelectedSeatSprite, dresser.PlayerUnSelectedSeatSprite, &Customization::Select_Seats);
+  dresser.Select_Tail = dresser.PlayerTailBtn = addTab(
+      "Tail", dresser.PlayerSelectedTailSprite, dresser.PlayerUnSelectedTailSprite, &Customization::Select_Glasses);
+  dresser.Select_Seat = dresser.PlayerSeatBtn = addTab(
+      "Saddle", dresser.PlayerSelectedSeatSprite, dresser.PlayerUnSelectedSeatSprite, &Customization::Select_Seats);
 }
 
 /// Play, Select, or the two ways to buy: only one of these shows at a time.
 void addActions(Node bar, InAppPurchase& store, Customization& dresser) {
-  const auto select = [&]() -> ui::Button& { return hidden(addButton(bar, "Select", at().sized(460, 140), tone::blue)); };
+  const auto select = [&]() -> ui::Button& {
+    return hidden(addButton(bar, "Select", at().sized(460, 140), tone::blue));
+  };
   const auto buy = [&]() -> ui::Button& {
     return hidden(addButton(bar, coinSprite(), "Buy", at(-176, 0).sized(330, 132), tone::amber));
   };
-  const auto watch = [&]() -> ui::Button& { return hidden(addButton(bar, videoSprite(), "Free", at(176, 0).sized(330, 132))); };
+  const auto watch = [&]() -> ui::Button& {
+    return hidden(addButton(bar, videoSprite(), "Free", at(176, 0).sized(330, 132)));
+  };
   const Sprite arrow = Sprite::icon(ui::Icon::Play, colors::white, 4, tone::green.edge);
-  store.PlayButton = onClick(addButton(bar, arrow, "Play", at().sized(460, 150)), store, &InAppPurchase::ButtonClickSound);
+  store.PlayButton =
+      onClick(addButton(bar, arrow, "Play", at().sized(460, 150)), store, &InAppPurchase::ButtonClickSound);
   pulse(onClick(*store.PlayButton, store, &InAppPurchase::f_PlayButton), 0.95f);
   store.Selectbtn = opens(onClick(select(), store, &InAppPurchase::Select_player), *store.PlayButton);
   store.UnlockButton = onClick(buy(), store, &InAppPurchase::f_UnlockButton);
@@ -174,7 +183,8 @@ void addPopups(InAppPurchase& store, Customization& dresser) {
     onClick(popup.ok, store, &InAppPurchase::HideTarget, Ref(popup.backdrop.object()));
     return popup.backdrop.object();
   };
-  store.not_coin_canvas = closedByStore(addMessagePopup(popups, "NotEnoughCoins", "👛", "Not enough coins.\nWin levels to earn more!"));
+  store.not_coin_canvas =
+      closedByStore(addMessagePopup(popups, "NotEnoughCoins", "👛", "Not enough coins.\nWin levels to earn more!"));
   store.CollectCoins = closedByStore(addMessagePopup(popups, "CollectCoins", "💰", "You got 500 coins!"));
   store.VideoNotAvailpopup = dresser.VideoNotAvailpopup = closedByStore(addNoVideoPopup(popups));
 
@@ -220,7 +230,8 @@ void buildStable() {
   onClick(addIconButton(screen, "Back", ui::Icon::Back, topLeft(86, 80)), store, &InAppPurchase::backtomenu);
   ui::Button& coins = addButton(screen, videoSprite(), "+500", topRight(510, 72).sized(250, 88), tone::amber);
   onClick(coins, store, &InAppPurchase::Get1000).object().setName("Free Coins");
-  addGuide(screen, "StableGuide", addHint(screen, right(panelInset + 190, -420), "Dress up your horse,\nthen press Play!", {-290, -20}));
+  addGuide(screen, "StableGuide",
+           addHint(screen, right(panelInset + 190, -420), "Dress up your horse,\nthen press Play!", {-290, -20}));
   addPopups(store, dresser);
   addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));
 }
