@@ -2,6 +2,7 @@
 
 #include "art/mesh_cache.h"
 #include "art/palette.h"
+#include "art/props/family_props.h"
 #include "platform/scene/scene.h"
 
 namespace brindlemoor::art {
@@ -51,6 +52,10 @@ constexpr Prop all[] = {
     {"grass", grass},
     {"apples", apples},
     {"hay", hay},
+    {"picnic", family_props::picnic},
+    {"apple_baskets", family_props::appleBaskets},
+    {"brush_fence", family_props::brushFence, {12.6f, 0.7f, 0.6f}},
+    {"driftwood", family_props::driftwood},
     {"log", fallenLog, {7.4f, 0.72f, 0.7f}},
 };
 

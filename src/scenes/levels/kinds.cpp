@@ -1,6 +1,8 @@
 #include "scenes/levels/kinds.h"
 
 #include "scenes/tasks/basics.h"
+#include "scenes/tasks/field_race.h"
+#include "scenes/tasks/guides.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
@@ -8,9 +10,19 @@ namespace brindlemoor::scenes {
 std::span<const Kind<TaskBuilder>> taskKinds() {
   static constexpr Kind<TaskBuilder> kinds[] = {
       // Any level.
-      {"checkpoint", tasks::checkpoint}, {"eat", tasks::eat},   {"drink", tasks::drink}, {"lesson", tasks::lesson},
-      {"switch", tasks::switchThings},   {"shot", tasks::shot}, {"outro", tasks::outro},
+      {"checkpoint", tasks::checkpoint},
+      {"eat", tasks::eat},
+      {"drink", tasks::drink},
+      {"lesson", tasks::lesson},
+      {"switch", tasks::switchThings},
+      {"shot", tasks::shot},
+      {"outro", tasks::outro},
       // With the family.
+      {"send", tasks::send},
+      {"follow", tasks::follow},
+      {"tracks", tasks::tracks},
+      {"chase", tasks::chase},
+      {"dash", tasks::dash},
 
       // On the farm.
 
@@ -26,9 +38,15 @@ std::span<const Kind<TaskBuilder>> taskKinds() {
 std::span<const Kind<ThingBuilder>> thingKinds() {
   static constexpr Kind<ThingBuilder> kinds[] = {
       // Any level.
-      {"prop", things::prop},     {"animal", things::animal},     {"person", things::person},
-      {"effect", things::effect}, {"shallows", things::shallows},
+      {"prop", things::prop},
+      {"animal", things::animal},
+      {"person", things::person},
+      {"effect", things::effect},
+      {"shallows", things::shallows},
       // With the family.
+      {"rider", things::rider},
+      {"footprints", things::footprints},
+      {"hens", things::hens},
 
       // On the farm.
 
@@ -49,6 +67,7 @@ std::span<const SectionKind> sectionKinds() {
       {"rider", sections::rider},
 
       // Fights and Free mode.
+      {"optional_dash", sections::optionalDash},
 
       // Any level.
       {"coins", sections::coins},

@@ -122,8 +122,8 @@ physics::BoxCollider& LevelBuilder::addZone(scene::Object& object, float width) 
   return object.add<physics::BoxCollider>(Vec3(width, 6, width), Vec3(0, 1.5f, 0), physics::Role::Trigger);
 }
 
-IconShow& LevelBuilder::addMarker(scene::Object& object, const std::string& emoji) const {
-  scene::Object& pictures = hidden(addGroup(*stage.hud.markers, "Marker"));
+IconShow& LevelBuilder::addMarker(scene::Object& layer, scene::Object& object, const std::string& emoji) {
+  scene::Object& pictures = hidden(addGroup(layer, "Marker"));
   const ui::Sprite disc = buttonSprite(tone::amber, ui::Shape::round);
   const ui::Sprite tip = ui::Sprite::icon(ui::Icon::Navigation, palette::gold, 3, tone::amber.edge);
   auto& marker = object.add<IconShow>();

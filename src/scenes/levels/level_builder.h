@@ -52,7 +52,11 @@ class LevelBuilder {
   /// A box trigger, `width` across, in which the object stands.
   static physics::BoxCollider& addZone(scene::Object& object, float width);
   /// Marks an object on the HUD and on the minimap for as long as it is active.
-  IconShow& addMarker(scene::Object& object, const std::string& emoji) const;
+  IconShow& addMarker(scene::Object& object, const std::string& emoji) const {
+    return addMarker(*stage.hud.markers, object, emoji);
+  }
+  /// The same for what is built while the level runs; `layer` is the HUD's `markers`.
+  static IconShow& addMarker(scene::Object& layer, scene::Object& object, const std::string& emoji);
   /// A hidden task point where the entry says: a zone with a marker, and a beacon as its first child.
   /// Reads `icon` and `width`, and moves `here`.
   scene::Object& addPoint(const data::Node& entry, std::string_view defaultIcon);

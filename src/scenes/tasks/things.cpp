@@ -4,6 +4,7 @@
 #include "platform/animal/ai.h"
 #include "platform/animation/animator.h"
 #include "scenes/tasks/basics.h"
+#include "scenes/tasks/guides.h"
 #include "world/player/animal_tuning.h"
 #include "world/utility/stagehands.h"
 
@@ -45,6 +46,7 @@ scene::Object& things::animal(LevelBuilder& level, const data::Node& entry) {
     if (!animator.hasState(state.text())) state.expected("a state of that animal");
     object.add<pla>().Animation_name = state.text();
   }
+  if (entry["patrol"] || entry["roam"]) addPatrol(level, object, entry);
   if (entry["follows"]) {
     object.setTag(tags::family);
     addLegs(object, species);
