@@ -12,7 +12,6 @@ namespace {
 
 /// Room to pull up after the last obstacle, and to circle back to any.
 constexpr float runOut = 12, elbowRoom = 12;
-constexpr float fenceWallHeight = 6;
 constexpr float wingAside = barSize.x / 2 + 0.12f, wingWidth = 1;
 constexpr float oxerSpread = 0.8f;
 
@@ -35,7 +34,8 @@ void drawSand(MeshBuilder& mesh, const Arena& arena) {
   const std::vector<float> marks = steps(0, arena.line.length(), 1.5f);
   for (std::size_t i = 1; i < marks.size(); ++i) {
     const float from = marks[i - 1], to = marks[i];
-    mesh.quad(at(from, -1.5f, 0.015f), at(to, -1.5f, 0.015f), at(to, 1.5f, 0.015f), at(from, 1.5f, 0.015f), palette::sand);
+    mesh.quad(at(from, -1.5f, 0.015f), at(to, -1.5f, 0.015f), at(to, 1.5f, 0.015f), at(from, 1.5f, 0.015f),
+              palette::sand);
     if (i % 3) continue;
     const Vec3 notch = at(from + 0.5f, 0, 0.03f), tip = at(from + 1.2f, 0, 0.03f);
     mesh.quad(notch, at(from - 0.2f, -0.7f, 0.03f), tip, at(from - 0.2f, 0.7f, 0.03f), palette::orange);
@@ -153,9 +153,10 @@ void addArena(scene::Object& parent, const Arena& arena) {
   const std::array corners = cornersOf(arena);
   for (int side = 0; side < 4; ++side) {
     const Vec3 from = corners[side], to = corners[side + 1];
-    walls.push_back(solidWall(from, to, 0.9f, fenceWallHeight));
-    addStructure(ring.addChild("Fence", from, math::lookRotation(to - from)),
-                 [length = glm::distance(from, to)](MeshBuilder& mesh, Lod lod) { drawSide(mesh, length, lod); }, 40);
+    walls.push_back(solidWall(from, to, 0.9f, barrierHeight));
+    addStructure(
+        ring.addChild("Fence", from, math::lookRotation(to - from)),
+        [length = glm::distance(from, to)](MeshBuilder& mesh, Lod lod) { drawSide(mesh, length, lod); }, 40);
     const Vec3 tent = from + math::heading(math::yawOf(to - from) - 135) * 8.0f;
     addStructure(ring, [tent, side](MeshBuilder& mesh, Lod) { drawMarquee(mesh, tent, festive(2 * side)); });
     clearings.push_back({tent, 5});
@@ -165,12 +166,14 @@ void addArena(scene::Object& parent, const Arena& arena) {
   for (const float x : steps(arena.min.x + 3, arena.max.x - 3, 8)) {
     for (const float z : steps(arena.min.z + 3, arena.max.z - 3, 8)) clearings.push_back({{x, 0, z}, 6.5f});
   }
-  for (const Pose& stand : arena.standPoses()) std::ranges::copy(roomForGrandstand(stand), std::back_inserter(clearings));
+  for (const Pose& stand : arena.standPoses())
+    std::ranges::copy(roomForGrandstand(stand), std::back_inserter(clearings));
   addCountryside(parent, std::move(clearings), arena.season);
 }
 
 scene::Objects addObstacle(scene::Object& object, Obstacle kind, float height, int number) {
-  addStructure(object, [kind, number](MeshBuilder& mesh, Lod lod) { drawFrame(mesh, kind, number, lod); }, 45);
+  addStructure(
+      object, [kind, number](MeshBuilder& mesh, Lod lod) { drawFrame(mesh, kind, number, lod); }, 45);
   // Round, so that a horse which meets one slides off it.
   for (const float side : {-1.0f, 1.0f}) {
     object.addChild("Wing", math::right * (side * (wingAside + 0.85f)))

@@ -76,7 +76,8 @@ void drawLand(MeshBuilder& mesh, const Land& land) {
 void drawSights(MeshBuilder& mesh, const Land& land) {
   for (int i = 0; i < 5; ++i) {
     const Vec3 spot = land.pickSpot(mesh.random, 50, 110);
-    drawBalloon(mesh, spot + math::up * mesh.random.range(28.0f, 48.0f), festive(i * 2), i % 2 ? palette::white : palette::yellow);
+    drawBalloon(mesh, spot + math::up * mesh.random.range(28.0f, 48.0f), festive(i * 2),
+                i % 2 ? palette::white : palette::yellow);
   }
 }
 
@@ -115,8 +116,9 @@ void addCountryside(scene::Object& parent, std::vector<Clearing> clearings, Seas
   addBackdrop(country, [land](MeshBuilder& mesh) { drawLand(mesh, *land); });
   addBackdrop(country, [land](MeshBuilder& mesh) { drawSights(mesh, *land); });
 
-  constexpr Tree treesOfSeason[][3] = {
-      {Tree::Cherry, Tree::Birch, Tree::Oak}, {Tree::Oak, Tree::Pine, Tree::Birch}, {Tree::Maple, Tree::Pine, Tree::Maple}};
+  constexpr Tree treesOfSeason[][3] = {{Tree::Cherry, Tree::Birch, Tree::Oak},
+                                       {Tree::Oak, Tree::Pine, Tree::Birch},
+                                       {Tree::Maple, Tree::Pine, Tree::Maple}};
   int seed = 0;
   for (const Tree kind : treesOfSeason[int(season)]) {
     scatter(country, kind, ScatterRenderer::layout([land, seed = ++seed] { return plantTrees(*land, 170, seed); }));

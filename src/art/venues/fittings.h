@@ -10,6 +10,9 @@
 
 namespace brindlemoor::art {
 
+/// Of the unseen wall along a rail or a fence: over any jump, and under the camera.
+inline constexpr float barrierHeight = 2.25f;
+
 inline constexpr std::array festiveColors{palette::red,   palette::yellow, palette::blue,  palette::orange,
                                           palette::green, palette::pink,   palette::purple};
 inline Color festive(int index) { return festiveColors[std::size_t(index) % festiveColors.size()]; }

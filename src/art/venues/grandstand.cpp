@@ -23,7 +23,10 @@ void drawAwning(MeshBuilder& mesh, Color color) {
     const Color cloth = i % 2 ? palette::white : color;
     mesh.sheet({{a, eaves, front}, {b, eaves, front}, {b, ridge, top}, {a, ridge, top}}, cloth);
     mesh.sheet({{a, eaves, back}, {b, eaves, back}, {b, ridge, top}, {a, ridge, top}}, cloth);
-    mesh.sheet({{a, eaves, front}, {b, eaves, front}, {b, eaves - 0.45f, front}, {(a + b) / 2, eaves - 0.85f, front},
+    mesh.sheet({{a, eaves, front},
+                {b, eaves, front},
+                {b, eaves - 0.45f, front},
+                {(a + b) / 2, eaves - 0.85f, front},
                 {a, eaves - 0.45f, front}},
                cloth);
   }
@@ -33,12 +36,14 @@ void drawAwning(MeshBuilder& mesh, Color color) {
 void drawStand(MeshBuilder& mesh, Lod lod, Color awning) {
   for (int row = 0; row < rows; ++row) {
     const Vec3 middle = rowMiddle(row);
-    mesh.block(math::flat(middle), {grandstandLength, middle.y, rowDepth}, palette::lightWood.shaded(row % 2 ? 1 : 0.92f));
+    mesh.block(math::flat(middle), {grandstandLength, middle.y, rowDepth},
+               palette::lightWood.shaded(row % 2 ? 1 : 0.92f));
   }
   mesh.block({0, 0, -depth}, {grandstandLength + 0.2f, rowMiddle(rows).y + 1, 0.25f}, palette::cream);
   mesh.block({}, {grandstandLength + 0.2f, 1.5f, 0.2f}, palette::white);
   for (int i = 0; i <= 4; ++i) {
-    for (const float z : {-1.8f, -depth}) mesh.block({half * float(i - 2) / 2, 0, z}, {0.25f, eaves, 0.25f}, palette::white);
+    for (const float z : {-1.8f, -depth})
+      mesh.block({half * float(i - 2) / 2, 0, z}, {0.25f, eaves, 0.25f}, palette::white);
   }
   for (int i = 0; i < 8; ++i) mesh.panel({3.5f * (float(i) - 3.5f), 0.8f, 0.14f}, {3, 0.9f}, festive(i));
   drawAwning(mesh, awning);
@@ -59,11 +64,13 @@ void drawSpectator(MeshBuilder& mesh, math::Random random, Lod lod) {
     return;
   }
   mesh.lathe({}, {{0.3f, 0}, {0.33f, 0.85f}, {0, 1.05f}}, shirt, 4);
-  mesh.lathe({}, {{0.13f, 0.97f}, {0.25f, 1.27f}}, skin, 5).lathe({}, {{0.27f, 1.27f}, {0, 1.5f}}, random.pick(hair), 5);
+  mesh.lathe({}, {{0.13f, 0.97f}, {0.25f, 1.27f}}, skin, 5)
+      .lathe({}, {{0.27f, 1.27f}, {0, 1.5f}}, random.pick(hair), 5);
   for (const float side : {-1.0f, 1.0f}) {
     if (random.value() < 0.55f) continue;
-    mesh.sheet({{side * 0.15f, 0.85f, 0}, {side * 0.33f, 0.72f, 0}, {side * 0.58f, 1.5f, 0.1f}, {side * 0.44f, 1.55f, 0.1f}},
-               skin);
+    mesh.sheet(
+        {{side * 0.15f, 0.85f, 0}, {side * 0.33f, 0.72f, 0}, {side * 0.58f, 1.5f, 0.1f}, {side * 0.44f, 1.55f, 0.1f}},
+        skin);
   }
 }
 

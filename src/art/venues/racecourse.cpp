@@ -11,8 +11,6 @@ namespace {
 constexpr float halfWidth = Racecourse::halfWidth;
 constexpr float railAside = halfWidth + 0.2f;
 constexpr float stretchLength = 60;
-/// No jump gets over the rails, however low they look.
-constexpr float railWallHeight = 6;
 constexpr std::array sides{-1.0f, 1.0f};
 
 void drawSurface(MeshBuilder& mesh, const Racecourse& course) {
@@ -50,7 +48,8 @@ void drawBendBoard(MeshBuilder& mesh, const Line& line, float along) {
   for (const float side : sides) mesh.block({side * 1.1f, 0, -0.15f}, {0.14f, 2, 0.14f}, palette::white);
   for (const float x : {-0.8f, 0.0f, 0.8f}) {
     for (const float side : sides) {
-      drawStrip(mesh, {x - way * 0.26f, 2.05f - side * 0.06f}, {x + way * 0.2f, 2.05f + side * 0.44f}, 0.2f, palette::white);
+      drawStrip(mesh, {x - way * 0.26f, 2.05f - side * 0.06f}, {x + way * 0.2f, 2.05f + side * 0.44f}, 0.2f,
+                palette::white);
     }
   }
 }
@@ -62,7 +61,8 @@ void drawStretch(MeshBuilder& mesh, const Line& line, float from, float to, Lod 
     if (line.bending(along) != 0) {
       drawBendBoard(mesh, line, along);
     } else if (int(i) % 2 == 0) {
-      for (const float side : sides) drawFlag(mesh, line.point(along, side * (railAside + 0.9f)), 5.5f, festive(int(along + 99)));
+      for (const float side : sides)
+        drawFlag(mesh, line.point(along, side * (railAside + 0.9f)), 5.5f, festive(int(along + 99)));
     }
   }
   if (from < stretchLength / 2 || to > line.length()) return;
@@ -115,10 +115,11 @@ std::shared_ptr<const physics::Scenery> railWalls(const Line& line) {
   Solids walls;
   for (const float side : sides) {
     const std::vector<Vec3> posts = railPosts(line, from, to, side);
-    for (std::size_t i = 1; i < posts.size(); ++i) walls.push_back(solidWall(posts[i - 1], posts[i], 0.4f, railWallHeight));
+    for (std::size_t i = 1; i < posts.size(); ++i)
+      walls.push_back(solidWall(posts[i - 1], posts[i], 0.4f, barrierHeight));
   }
   for (const float end : {from, to}) {
-    walls.push_back(solidWall(line.point(end, -railAside), line.point(end, railAside), 2, railWallHeight));
+    walls.push_back(solidWall(line.point(end, -railAside), line.point(end, railAside), 2, barrierHeight));
   }
   return std::make_shared<physics::Scenery>(std::move(walls));
 }
@@ -185,7 +186,8 @@ void drawPuddle(MeshBuilder& mesh) {
   const auto splat = [&](float size, float height, Color color) {
     std::vector<Vec3> shore{math::up * height};
     for (float i = 0; i <= 20; ++i) {
-      const float reach = size * (1 + 0.07f * std::sin(math::radians(i * 90)) + 0.05f * std::cos(math::radians(i * 54)));
+      const float reach =
+          size * (1 + 0.07f * std::sin(math::radians(i * 90)) + 0.05f * std::cos(math::radians(i * 54)));
       shore.push_back(math::heading(i * 18) * Vec3(puddleSize.x, 0, puddleSize.y) * (reach / 2) + math::up * height);
     }
     mesh.polygon(shore, color);

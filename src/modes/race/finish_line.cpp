@@ -5,6 +5,7 @@
 #include "modes/race/race_start.h"
 #include "modes/race/ranking.h"
 #include "platform/animation/animator.h"
+#include "presentation/clock_text.h"
 #include "world/player/rider_ik_adjust.h"
 
 namespace brindlemoor {
@@ -27,8 +28,7 @@ void FinishLine::onFrame() {
 
 void FinishLine::refreshClock() {
   if (!timerText) return;
-  const int wholeSeconds = int(currentTime);
-  timerText->setText(fmt::format("{:02}:{:02}", wholeSeconds / 60, wholeSeconds % 60));
+  timerText->setText(clockText(currentTime));
   timerText->setColor(currentTime <= warningTime ? warningColor : normalColor);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/levels/kinds.h"
 
+#include "scenes/racing/racing.h"
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/field_race.h"
 #include "scenes/tasks/guides.h"
@@ -62,6 +63,8 @@ std::span<const Kind<ThingBuilder>> thingKinds() {
 std::span<const SectionKind> sectionKinds() {
   static constexpr SectionKind kinds[] = {
       // Race mode's grounds.
+      {"racecourse", sections::racecourse},
+      {"arena", sections::arena},
 
       // The players.
       {"rider", sections::rider},

@@ -4,6 +4,7 @@
 #include "platform/animal/player_input.h"
 #include "platform/touch/touch.h"
 #include "world/markers/icon_show.h"
+#include "world/player/drive_modes.h"
 #include "world/player/farmer.h"
 
 namespace brindlemoor::playtest {
@@ -61,6 +62,9 @@ void View::readStage() {
     }
     if (stick) isOnFoot = bool(stick->get<touch::Stick>());
     player = isOnFoot ? findSteered<PlayerMove>() : findSteered<animal::PlayerInput>();
+    if (const Ref<KestrinController> drive = player ? nullptr : scene::find<KestrinController>()) {
+      player = drive->horse->object();
+    }
     if (!player) player = driver->Player;
   }
 

@@ -1,0 +1,55 @@
+#include "scenes/racing/racers.h"
+
+#include "art/vehicles/wagon.h"
+#include "platform/animal/wagon.h"
+#include "scenes/gameplay/riders.h"
+#include "scenes/wiring.h"
+#include "world/player/animal_tuning.h"
+
+namespace brindlemoor::scenes {
+namespace {
+
+constexpr std::array names{"Brindle", "Thunder", "Biscuit", "Comet", "Maple", "Pepper", "Dancer", "Clover"};
+
+scene::Object& addHorse(scene::Object& parent, const Pose& pose, int number, art::Tack tack) {
+  scene::Object& horse = parent.addChild(names.at(number), pose.position, pose.rotation);
+  addHiddenChild(horse, "FinishCamera");
+  constexpr art::Species stallion = art::Species::Stallion;
+  number == 0 ? art::dressPlayerHorse(horse, stallion, tack)
+              : art::dressHorse(horse, stallion, art::racerLook(number), tack);
+  return horse;
+}
+
+}  // namespace
+
+Racer addRacer(scene::Object& parent, const Pose& pose, Turnout turnout, int number) {
+  const art::Who who(art::Person::Rider, number);
+  if (turnout == Turnout::Saddle) {
+    scene::Object& horse = addHorse(parent, pose, number, art::Tack::Reins);
+    return {horse, horse, addRider(horse, who)};
+  }
+  scene::Object& team = parent.addChild("Team");
+  scene::Object& shafts = team.addChild("PullingHorses");
+  shafts.add<animal::PullingHorses>();
+  scene::Object& horse = addHorse(shafts, pose, number, art::Tack::Bridle);
+  art::addHarness(horse);
+  scene::Object& wagon = team.addChild("Wagon", horse.toWorld(-math::forward * art::shaftLength), pose.rotation);
+  art::dressPulledWagon(wagon, art::Wagon::Racing, number);
+  return {team, horse, addDriver(wagon, who)};
+}
+
+animal::Animal& giveToPlayer(const Racer& racer, float canter, float sprint, Vec2 leap) {
+  scene::Object& horse = racer.horse.setTag(tags::animal);
+  animal::Animal& legs = addLegs(horse, art::Species::Stallion);
+  legs.speedSets.front().speeds[1].vertical = canter / legs.stride;
+  legs.speedSets.front().speeds[2].vertical = sprint / legs.stride;
+  addHoofbeats(horse);
+
+  auto& jump = horse.add<longjumpcontrols>();
+  jump.jumpState = horse.add<animal::JumpState>();
+  jump.newForward = leap.x;
+  jump.newHeight = leap.y;
+  return legs;
+}
+
+}  // namespace brindlemoor::scenes
