@@ -56,10 +56,10 @@ class Journey {
 
   void passMenus() {
     trial.autoplayer.lastSkill = Rank::Adverts;
-    press(scene_names::mainMenu, "Play");
+    for (const char* button : {"Day 1", "OK", "Play"}) press(scene_names::mainMenu, button);
     press(scene_names::playerStore, "Play");
     press(scene_names::levelSelection, scenes::modeInfos[ModeIndex::Family].name);
-    press(scene_names::levelSelection, "1");
+    press(scene_names::levelSelection, "Level 1");
     trial.autoplayer.lastSkill = Rank::Travelling;
   }
 

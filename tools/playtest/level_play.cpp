@@ -1,10 +1,8 @@
 #include "playtest/level_play.h"
 
-#include "ads/ad_manager.h"
 #include "flow/level/game_manager.h"
 #include "flow/player_data.h"
 #include "platform/store/store.h"
-#include "scenes/screens/services.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -49,7 +47,6 @@ void openLevel(LevelId level, const std::function<void()>& runFrame) {
   scene::load(scene_names::splash);
   const double giveUpAt = time::realNow() + longestSplash;
   while (scene::activeName() != scene_names::mainMenu && time::realNow() < giveUpAt) runFrame();
-  if (!AdManager::Instance) scenes::addAdServices();
   runFrame();
 
   PlayerData::select(level.mode, level.id);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/math/random.h"
-#include "platform/store/saved_game.h"
 
 namespace brindlemoor::playtest {
 
-/// A saved game in which the keys that the game knows hold negative, huge or otherwise unlikely values.
-std::shared_ptr<store::MemoryStorage> oddSave(math::Random& random);
+/// Gives some or all of the keys that the game knows negative, huge or otherwise unlikely values.
+void fillSaveWithOddValues(math::Random& random);
 
 }  // namespace brindlemoor::playtest

@@ -24,12 +24,11 @@ Start anyStart(math::Random& random) {
   return roll < 0.7f ? Start::InLevel : roll < 0.8f ? Start::NewSave : Start::OddSave;
 }
 
-app::Application::Setup setupFor(Start start, const RampageOptions& options, math::Random& random) {
+app::Application::Setup setupFor(Start start, const RampageOptions& options) {
   app::Application::Setup setup;
   if (start == Start::InLevel) return setup;
   setup.firstScene = scene_names::splash;
   if (start == Start::NewSave) setup.providers.consent->decision = consent::Decision::Unanswered;
-  if (start == Start::OddSave) setup.storage = oddSave(random);
   if (start == Start::GivenSave) setup.storage = std::make_shared<store::SaveFolder>(options.saveFolder);
   return setup;
 }
@@ -49,7 +48,8 @@ struct Run {
 Run runOnce(std::uint64_t seed, double seconds, const RampageOptions& options) {
   math::Random random(seed);
   const Start start = options.saveFolder.empty() ? anyStart(random) : Start::GivenSave;
-  Trial trial({.seed = seed, .mindsWarnings = false}, setupFor(start, options, random));
+  Trial trial({.seed = seed, .mindsWarnings = false}, setupFor(start, options));
+  if (start == Start::OddSave) fillSaveWithOddValues(random);
   if (start == Start::InLevel) openLevel(trial, random.pick(existingLevels()));
 
   Monkey monkey(trial, ~seed);
