@@ -4,6 +4,7 @@
 #include "playtest/monkey/inspector.h"
 #include "scenes/theme/theme.h"
 #include "support/level_test.h"
+#include "world/player/controls.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -55,6 +56,7 @@ TEST_F(Inspection, FindsLockOutsNansAndStrayPlayers) {
          scenes::theme::addBackdrop(scenes::theme::addScreen("Cover", scenes::theme::layer::pausing + 9), "Glass");
        },
        "nothing to press"},
+      {[] { Controls::Instance->Hide(); }, "the controls do not come back"},
       {[] { time::setScale(0); }, "locked out"},
       {[] {
          scene::create("Lost").setLocalPosition({std::nanf(""), 0, 0});

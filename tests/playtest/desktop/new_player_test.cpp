@@ -20,7 +20,8 @@ class NewPlayerWithThreads : public LevelTest {
  protected:
   NewPlayerWithThreads() {
     frameSeconds = 1 / 20.0f;
-    setup.window = std::make_shared<device::Window>(device::Window::Options{.size = {960, 540}, .waitsForDisplay = false});
+    setup.window =
+        std::make_shared<device::Window>(device::Window::Options{.size = {960, 540}, .waitsForDisplay = false});
     setup.machine = nullptr;
     setup.firstScene = scene_names::splash;
     launch();
@@ -98,7 +99,8 @@ class NewPlayerWithThreads : public LevelTest {
 
   void takePicture(std::string_view name) {
     const std::filesystem::path folder = std::filesystem::path(gameProgram()).parent_path() / "new-player";
-    render::writePng(scene::service<render::Display>().capture(), folder / fmt::format("{:02}-{}.png", ++pictures, name));
+    render::writePng(scene::service<render::Display>().capture(),
+                     folder / fmt::format("{:02}-{}.png", ++pictures, name));
   }
 
   void openFamilyLevels() {

@@ -4,14 +4,15 @@
 #include "flow/level/game_manager.h"
 #include "platform/adverts/overlay.h"
 #include "platform/device/device.h"
-#include "playtest/autoplayer/hands.h"
+#include "playtest/level_play.h"
 
 namespace brindlemoor::playtest {
 namespace {
 
 constexpr double lookInterval = 0.5;
 /// Longer than any scene that plays by itself, and than random presses take to get out of any panel.
-constexpr double longestCutIn = 45, longestPause = 180;
+constexpr double longestCutIn = 45, longestPause = 180, longestWithoutControls = 75;
+constexpr std::string_view cornerButtons[] = {"Pause", "Settings", "SkipLevel"};
 constexpr float deepestSinking = 1.5f;
 
 const scene::Object* findNan(const std::vector<scene::Object*>& objects) {
@@ -31,12 +32,6 @@ bool isPlayerOffTheLand() {
   return !art::valley().contains(position) || position.y < art::valley().groundHeight(position) - deepestSinking;
 }
 
-bool hasWayOn() {
-  const auto& overlay = scene::service<adverts::Overlay>();
-  const auto isUncovered = [&overlay](const ui::ReachableButton& each) { return !overlay.isUnderBanner(each.point); };
-  return overlay.card() || !device::inForeground() || std::ranges::any_of(ui::reachableButtons(), isUncovered);
-}
-
 }  // namespace
 
 std::optional<std::string> Inspector::inspect() {
@@ -49,10 +44,27 @@ std::optional<std::string> Inspector::inspect() {
 }
 
 std::optional<std::string> Inspector::findLockOut() {
+  view.update();
+  if (!GameManager::Instance || (isInPlay() && hasControls())) secondsWithoutControls = 0;
+  if (isInPlay() && !scene::service<adverts::Overlay>().card() && device::inForeground())
+    secondsWithoutControls += lookInterval;
+  if (secondsWithoutControls > longestWithoutControls) return "locked out: the controls do not come back";
+
   if (hasWayOn()) lastWayOnAt = time::realNow();
   if (time::realNow() - lastWayOnAt > longestCutIn) return "locked out: there is nothing to press";
   if (time::realNow() - lastRunningAt > longestPause) return "locked out: no button starts time again";
   return {};
+}
+
+bool Inspector::hasWayOn() const {
+  const auto& overlay = scene::service<adverts::Overlay>();
+  const auto isUncovered = [&overlay](const View::Button& each) { return !overlay.isUnderBanner(each.point); };
+  return overlay.card() || !device::inForeground() || view.stick || std::ranges::any_of(view.buttons, isUncovered);
+}
+
+bool Inspector::hasControls() const {
+  const auto isControl = [](const View::Button& each) { return std::ranges::count(cornerButtons, each.name) == 0; };
+  return view.stick || std::ranges::any_of(view.buttons, isControl);
 }
 
 }  // namespace brindlemoor::playtest

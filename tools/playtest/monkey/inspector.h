@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "playtest/autoplayer/view.h"
 
 namespace brindlemoor::playtest {
 
@@ -13,10 +12,14 @@ class Inspector {
 
  private:
   std::optional<std::string> findLockOut();
+  bool hasWayOn() const;
+  bool hasControls() const;
 
   double nextLook = 0;
   double lastWayOnAt = 0;  ///< When there last was something to press.
   double lastRunningAt = 0;
+  double secondsWithoutControls = 0;  ///< Of play, the pauses left out.
+  View view;
 };
 
 }  // namespace brindlemoor::playtest

@@ -4,6 +4,7 @@
 #include "platform/adverts/overlay.h"
 #include "platform/consent/local_provider.h"
 #include "platform/render/screen.h"
+#include "playtest/level_play.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -14,6 +15,7 @@ using input::Key;
 /// Clear of the autoplayer's fingers.
 constexpr int firstFinger = 20, fingerCount = 3;
 constexpr std::size_t deedsKept = 12;
+constexpr std::string_view waysOut[] = {"Home", "Restart", "SkipLevel"};
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void Monkey::pressButtons(int count) {
   const std::vector<ui::ReachableButton> buttons = ui::reachableButtons();
   for (int finger = firstFinger + fingerCount; count-- > 0 && !buttons.empty(); ++finger) {
     const ui::ReachableButton& button = random.pick(buttons);
+    if (staysInLevel() && std::ranges::count(waysOut, button.name) > 0) continue;
     note(button.name);
     input::send(Event::pointerDown(button.point, finger));
     input::send(Event::pointerUp(button.point, finger));
@@ -65,7 +68,7 @@ void Monkey::pushKey() {
   const Key key = Key(random.range(1, input::keyCount));
   // Held down, these two would end every level and menu as soon as it begins.
   if (key != Key::N && key != Key::Escape) return input::send(chance(0.6f) ? Event::keyDown(key) : Event::keyUp(key));
-  if (!chance(0.25f)) return;
+  if (!chance(0.25f) || staysInLevel()) return;
   note(key == Key::N ? "key N" : "key Escape");
   input::send(Event::keyDown(key));
   input::send(Event::keyUp(key));
@@ -98,6 +101,12 @@ void Monkey::upsetMachine() {
       render::setScreenSize(random.pick(std::array{Vec2(1024, 768), Vec2(1280, 720), Vec2(2520, 1080)}));
       return note("resized");
   }
+}
+
+bool Monkey::staysInLevel() const {
+  // With no coins for what a level requires, Home is the only way on.
+  return seesLevelsThrough && GameManager::Instance && !shownOutcome() &&
+         !GameManager::Instance->ItemRequirmentPop->activeSelf();
 }
 
 Vec2 Monkey::anyPixel() { return Vec2{random.value(), random.value()} * render::screenSize(); }

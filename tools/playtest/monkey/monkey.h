@@ -25,12 +25,15 @@ class Monkey {
   void pushKey();
   void answerCard();
   void upsetMachine();
+  bool staysInLevel() const;
   void note(std::string deed);
   bool chance(float share) { return random.value() < share; }
   Vec2 anyPixel();
 
   Trial& trial;
   math::Random random;
+  /// It does not leave a level that is under way, and so sees what its meddling does to the rest of it.
+  bool seesLevelsThrough = chance(0.6f);
   bool isWild = false;
   double moodEndsAt = 0, nextDeedAt = 0, foregroundAt = 0;
   std::deque<std::string> deeds;

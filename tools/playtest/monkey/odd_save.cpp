@@ -13,14 +13,29 @@ namespace {
 using Limits = std::numeric_limits<int>;
 constexpr int oddValues[] = {Limits::min(), -1000, -1, 0, 1, 1, 2, 3, 7, 8, 9, 15, 20, 366, 100'000, Limits::max()};
 
-constexpr const char* offerKeys[] = {"NextDay", "NextDayYear", "CollectedDay", "playerpopup", "UnlockallMode",
-  "UnlockAlllevels", "UnlockedAllPLayers", "UnlockEveryThing", "UnlockAllLevelsFamilyMode", "UnlockAllLevelsFarmMode",
-  "UnlockAllLevelsRaceMode", "EveryThingsVideo", "TotalLevelsVideo", "TotalModesVideo", "UnlockAllPlayerVideo",
-  "TotalWatchedAdventureModeVideo", "TotalWatchedFreeModeVideo", "TotalWatchedRacingModeVideo"};
+constexpr const char* offerKeys[] = {"NextDay",
+                                     "NextDayYear",
+                                     "CollectedDay",
+                                     "playerpopup",
+                                     "UnlockallMode",
+                                     "UnlockAlllevels",
+                                     "UnlockedAllPLayers",
+                                     "UnlockEveryThing",
+                                     "UnlockAllLevelsFamilyMode",
+                                     "UnlockAllLevelsFarmMode",
+                                     "UnlockAllLevelsRaceMode",
+                                     "EveryThingsVideo",
+                                     "TotalLevelsVideo",
+                                     "TotalModesVideo",
+                                     "UnlockAllPlayerVideo",
+                                     "TotalWatchedAdventureModeVideo",
+                                     "TotalWatchedFreeModeVideo",
+                                     "TotalWatchedRacingModeVideo"};
 
 std::vector<std::string> knownKeys() {
-  std::vector<std::string> known{keys::selectedMode, keys::selectedLevel, keys::coins, keys::rated, keys::firstPlay,
-                                 keys::sound, keys::music, selectedCoatKey, "TotalCoins", "tutroilValue"};
+  std::vector<std::string> known{keys::selectedMode, keys::selectedLevel, keys::coins, keys::rated,
+                                 keys::firstPlay,    keys::sound,         keys::music, selectedCoatKey,
+                                 "TotalCoins",       "tutroilValue"};
   known.insert(known.end(), PlayerData::Levels.begin(), PlayerData::Levels.end());
   known.insert(known.end(), PlayerData::Modes.begin(), PlayerData::Modes.end());
   known.insert(known.end(), std::begin(offerKeys), std::end(offerKeys));
