@@ -2,6 +2,7 @@
 
 #include "flow/level/game_manager.h"
 #include "flow/level/trigger_script.h"
+#include "modes/survival/survival_manager.h"
 #include "platform/animal/ai.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particles.h"
@@ -11,6 +12,10 @@
 
 namespace brindlemoor {
 namespace {
+
+constexpr float helping = 50;
+
+SurvivalManager& meters() { return *GameManager::Instance->ThrustBar->get<SurvivalManager>(); }
 
 void showMainCamera(bool shown) {
   const Ref<GameManager>& driver = GameManager::Instance;
@@ -37,6 +42,8 @@ void EatObject::startMeal() {
   playState(AI, ActionAnim);
   SetAllActive(OnStartItems, true, "OnStartItems");
   SetAllActive(OnOfftItems, false, "OnOfftItems");
+  if (Hunger_Refill) meters().RefillHunger(helping, false);
+  if (Thrsty_Refill) meters().RefillThirst(helping, false);
   Controls::Instance->Hide();
   if (IsSpecialAttack) Controls::Instance->specialAttackOff();
   if (objective_camera) {
