@@ -1,0 +1,115 @@
+#include "scenes/gameplay/fighting.h"
+
+#include "art/effects.h"
+#include "art/sound/sounds.h"
+#include "modes/fight/attacks.h"
+#include "modes/fight/enemy_manager.h"
+#include "modes/fight/player_health.h"
+#include "modes/fight/quest_game.h"
+#include "scenes/wiring.h"
+
+namespace brindlemoor::scenes {
+namespace {
+
+using namespace theme;
+
+/// A red glow along the top and the bottom of the screen.
+ui::Image& addHurtFlash(const Hud& hud) {
+  const Color glow = palette::berry.withAlpha(0.6f), none = glow.withAlpha(0);
+  const auto band = [](Color top, Color bottom, float from, float to) {
+    return ui::Sprite::shape({.color = top, .bottomColor = bottom}).within({0, from}, {1, to});
+  };
+  ui::Image& flash = addImage(*hud.gauges, "Hurt", band(glow, none, 0.8f, 1).with(band(none, glow, 0, 0.2f)), whole());
+  flash.object().setSiblingIndex(0);
+  return hidden(flash);
+}
+
+void addHealth(Stage& stage) {
+  auto& health = stage.animal->add<PlayerHealthBehaviour>();
+  health.HealthBar = stage.hud.healthFill;
+  health.HurtImage = addHurtFlash(stage.hud);
+  health.HurtSound = art::sound(art::Sound::Hurt);
+  health.GM = stage.driver;
+  health.DeathBody = {"Fallen", [isFoal = GameManager::candidateFor(stage.mode, stage.id) == 1](scene::Object& body) {
+                        if (isFoal) return void(art::dressFallen(body, art::Species::Foal));
+                        art::dressPlayerHorse(body, art::Species::Stallion).play(art::animalStates::fallen);
+                      }};
+}
+
+/// The sweep of a kick passes over what it touches at its start, and stops at anything else. Started just short of
+/// the nearest enemy ahead, it cannot be caught by a fence or a tree beside them.
+void aim(AttackBehaviour& kick) {
+  constexpr float reach = 3.2f, widestEnemy = 1, usualStart = -1.7f, furthestBack = -2.2f;
+  constexpr float touching = AttackBehaviour::sweepRadius + widestEnemy;
+  std::optional<float> start;
+  for (const Ref<scene::Object>& near : physics::overlapSphere(kick.object().position() + math::up, reach)) {
+    const Vec3 place = kick.object().toLocal(near->position());
+    if (!near->hasTag(tags::enemy) || place.z < 0 || std::abs(place.x) >= touching) continue;
+    const float clear = place.z - std::sqrt(touching * touching - place.x * place.x);
+    start = std::min(start.value_or(clear), clear);
+  }
+  kick.raypoint->setLocalPosition({0, 1, std::max(start.value_or(usualStart), furthestBack)});
+}
+
+void addKick(Stage& stage) {
+  scene::Object& horse = *stage.animal;
+  auto& kick = horse.add<AttackBehaviour>();
+  kick.hitRange = 3;
+  kick.attackDamage = 12;
+  kick.attackwait = 0.4f;
+  kick.Attacksound = art::sound(art::Sound::Kick);
+  kick.raypoint = horse.addChild("raypoint");
+
+  render::ParticleSystem& stars = art::addStrike(addHiddenChild(horse, "Strike"));
+  stage.hud.attack->onClick.add(kick, [&kick, &stars] {
+    kick.get<animation::Animator>()->play(art::animalStates::attack);
+    aim(kick);
+    kick.Attack();
+    if (!kick.hit || !(kick.hit->object->hasTag(tags::enemy) || kick.hit->object->hasTag(tags::cage))) return;
+    stars.object().setPosition(kick.hit->point + math::up * 0.3f);
+    stars.object().setActive(true);
+    stars.restart();
+  });
+}
+
+void wireSpecialAttack(SpecialAttack& attack, ui::Button& button, std::string key, Color color) {
+  scene::Object& horse = attack.object();
+  attack.HorsePLayer = horse.get<animation::Animator>();
+  attack.Key = std::move(key);
+  attack.CoolTime = 3;
+  attack.AttackEffect = art::sound(art::Sound::SpecialAttack);
+  attack.AttackParticle = addHiddenChild(horse, "Charge");
+  art::addAttackCharge(*attack.AttackParticle, color);
+  attack.AttackSubParticle = addHiddenChild(horse, "Shockwave");
+  art::addShockwave(*attack.AttackSubParticle, 13, color);
+
+  ui::Image& badge = addImage(button, "Charges", buttonSprite(tone::amber, ui::Shape::round), topRight(14, 18).sized(68));
+  attack.attackstext = addLabel(badge, "", at(0, 3).sized(58, 50), 36);
+  everyFrame(button.object(), [&button, source = Ref(attack)] {
+    button.setInteractable(source && source->reattackTime <= 0);
+  });
+}
+
+void addSpecialAttacks(Stage& stage) {
+  const auto& [thunder, whirlwind] = stage.hud.specialAttacks;
+  auto& first = stage.animal->add<SpecialAttacks>();
+  first.SpecialAtack1 = thunder;
+  wireSpecialAttack(first, *thunder, "ThunderCharges", palette::gold);
+  auto& second = stage.animal->add<SpecialAttacks_Second>();
+  second.SpecialAtack_2 = whirlwind;
+  wireSpecialAttack(second, *whirlwind, "WhirlwindCharges", palette::sky);
+}
+
+}  // namespace
+
+void addFighting(Stage& stage) {
+  auto& quest = stage.driver.object().add<QuestGame>();
+  quest.QID.resize(stage.driver.Totalsmodes[ModeIndex::Family].levels.size());
+  quest.QID_m2.resize(stage.driver.Totalsmodes[ModeIndex::Farm].levels.size());
+  scene::create("EnemyManager").add<EnemyManager>();
+  addHealth(stage);
+  addKick(stage);
+  addSpecialAttacks(stage);
+}
+
+}  // namespace brindlemoor::scenes
