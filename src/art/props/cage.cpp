@@ -19,8 +19,9 @@ void grille(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Color wood) {
 void frame(MeshBuilder& mesh) {
   mesh.grain = 0.05f;
   mesh.mirrored([&mesh] {
-    const Vec3 back{halfWidth, 0, -halfDepth}, front{halfWidth, 0, halfDepth}, jamb{gateSize.x / 2 + 0.1f, 0, halfDepth};
-    for (const Vec3 post : {back, front, jamb}) {
+    const Vec3 back{halfWidth, 0, -halfDepth}, front{halfWidth, 0, halfDepth},
+        jamb{gateSize.x / 2 + 0.1f, 0, halfDepth};
+    for (const Vec3& post : {back, front, jamb}) {
       mesh.block(post - math::up * 0.5f, {0.24f, size.y + 0.7f, 0.24f}, palette::darkWood);
     }
     grille(mesh, back, front, size.y, palette::wood);
@@ -37,7 +38,8 @@ void frame(MeshBuilder& mesh) {
 void gate(MeshBuilder& mesh) {
   mesh.grain = 0.05f;
   grille(mesh, {}, {gateSize.x, 0, 0}, gateSize.y, palette::lightWood);
-  for (const float x : {0.08f, gateSize.x - 0.08f}) mesh.block({x, 0.1f, 0}, {0.15f, gateSize.y, 0.17f}, palette::lightWood);
+  for (const float x : {0.08f, gateSize.x - 0.08f})
+    mesh.block({x, 0.1f, 0}, {0.15f, gateSize.y, 0.17f}, palette::lightWood);
   mesh.beam({0, 1.2f, 0}, {gateSize.x, 1.2f, 0}, 0.13f, palette::lightWood);
 }
 

@@ -61,7 +61,8 @@ scene::Routine SpecialAttack::strike() {
   co_await seconds(0.5f);
   AttackSubParticle->setActive(true);
   get<audio::Source>()->playOneShot(AttackEffect);
-  for (const physics::Hit& hit : physics::sphereCastAll(object().position(), blowReach, object().forward(), blowReach)) {
+  for (const physics::Hit& hit :
+       physics::sphereCastAll(object().position(), blowReach, object().forward(), blowReach)) {
     if (hit.object->hasTag(tags::enemy)) damageEnemy(*hit.object, blowDamage);
   }
 }

@@ -65,11 +65,6 @@ void PlayerFollow::onFrame() {
   clipsOf(mainModel).play(names.run);
 }
 
-void EnemyMove::onFrame() {
-  moveDirection.y -= gravity * time::delta();
-  controller->move(moveDirection * time::delta());
-}
-
 void DeathAnimSpeed::onEnable() {
   get<animation::ClipPlayer>()->setSpeed("Scorpion_die", 0.3f);
   object().destroyAfter(destroytime);

@@ -4,6 +4,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/scene.h"
+#include "world/player/character_motor.h"
 
 // Enemies that need no navigation mesh: they walk straight at their prey, and play their clips one by one.
 
@@ -63,15 +64,12 @@ class PlayerFollow : public scene::Component {
 };
 
 /// Keeps a character on the ground.
-class EnemyMove : public scene::Component {
+class EnemyMove : public Falling {
  public:
-  float gravity = 20;
-  Vec3 moveDirection;
   Ref<physics::CharacterController> controller;
 
  private:
   void onFirstFrame() override { controller = get<physics::CharacterController>(); }
-  void onFrame() override;
 };
 
 /// A beaten scorpion, which rolls over slowly and goes.

@@ -3,8 +3,8 @@
 namespace brindlemoor {
 
 MeterKeeper::Meter HungerManager::hunger() {
-  return {"hunger", maxHunger, currentHunger, hungerDrainRate, isHungerDepleted, hungerBarContainer, hungerSlider,
-          hungerDepletedPopup, popupMessageText};
+  return {"hunger",           maxHunger,    currentHunger,       hungerDrainRate, isHungerDepleted,
+          hungerBarContainer, hungerSlider, hungerDepletedPopup, popupMessageText};
 }
 
 void HungerManager::onFrame() {
@@ -17,8 +17,8 @@ void HungerManager::OnWatchVideoButton() {
 }
 
 MeterKeeper::Meter ThirstManager::thirst() {
-  return {"thirst", maxThirst, currentThirst, thirstDrainRate, isThirstDepleted, thirstBarContainer, thirstSlider,
-          thirstDepletedPopup, popupMessageText};
+  return {"thirst",           maxThirst,    currentThirst,       thirstDrainRate, isThirstDepleted,
+          thirstBarContainer, thirstSlider, thirstDepletedPopup, popupMessageText};
 }
 
 void ThirstManager::onFirstFrame() {

@@ -3,13 +3,13 @@
 namespace brindlemoor {
 
 MeterKeeper::Meter SurvivalManager::hunger() {
-  return {"hunger", maxHunger, currentHunger, hungerDrainRate, isHungerDepleted, hungerBarContainer, hungerSlider,
-          hungerDepletedPopup, hungerPopupMessageText};
+  return {"hunger",           maxHunger,    currentHunger,       hungerDrainRate,       isHungerDepleted,
+          hungerBarContainer, hungerSlider, hungerDepletedPopup, hungerPopupMessageText};
 }
 
 MeterKeeper::Meter SurvivalManager::thirst() {
-  return {"thirst", maxThirst, currentThirst, thirstDrainRate, isThirstDepleted, thirstBarContainer, thirstSlider,
-          thirstDepletedPopup, thirstPopupMessageText};
+  return {"thirst",           maxThirst,    currentThirst,       thirstDrainRate,       isThirstDepleted,
+          thirstBarContainer, thirstSlider, thirstDepletedPopup, thirstPopupMessageText};
 }
 
 void SurvivalManager::onFirstFrame() {

@@ -83,11 +83,11 @@ void wireSpecialAttack(SpecialAttack& attack, ui::Button& button, std::string ke
   attack.AttackSubParticle = addHiddenChild(horse, "Shockwave");
   art::addShockwave(*attack.AttackSubParticle, 13, color);
 
-  ui::Image& badge = addImage(button, "Charges", buttonSprite(tone::amber, ui::Shape::round), topRight(14, 18).sized(68));
+  ui::Image& badge =
+      addImage(button, "Charges", buttonSprite(tone::amber, ui::Shape::round), topRight(14, 18).sized(68));
   attack.attackstext = addLabel(badge, "", at(0, 3).sized(58, 50), 36);
-  everyFrame(button.object(), [&button, source = Ref(attack)] {
-    button.setInteractable(source && source->reattackTime <= 0);
-  });
+  everyFrame(button.object(),
+             [&button, source = Ref(attack)] { button.setInteractable(source && source->reattackTime <= 0); });
 }
 
 void addSpecialAttacks(Stage& stage) {

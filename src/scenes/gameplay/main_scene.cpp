@@ -8,6 +8,7 @@
 #include "platform/minimap/minimap.h"
 #include "platform/store/store.h"
 #include "presentation/sound.h"
+#include "scenes/gameplay/fighting.h"
 #include "scenes/gameplay/stage.h"
 #include "scenes/levels/catalogue.h"
 #include "scenes/levels/level_builder.h"
@@ -90,6 +91,8 @@ void buildStageAndLevel() {
   addWeather(driver);
   addGrounds(stage);
   addPlayers(stage);
+  addFighting(stage);
+  addMeters(stage);
   driver.Totalsmodes[mode].levels[id] = buildLevel(stage, file);
 }
 

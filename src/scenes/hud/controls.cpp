@@ -55,10 +55,9 @@ void addAnimalControls(Hud& hud, GameManager& driver, Node canvas) {
   animation::addPulse(attack, {0.5f, "attack"},
                       [](scene::Object& holder, float swell) { holder.setLocalScale(Vec3(1 + 0.14f * swell)); });
   hud.attack = addControlButton(attack, "Attack", discSprite(tone::red, "💥"), whole());
-  hud.specialAttacks = {hidden(addControlButton(specials, "Thunder", discSprite(tone::purple, "🌩️"),
-                                                bottomRight(375, 345).sized(150))),
-                        hidden(addControlButton(specials, "Whirlwind", discSprite(tone::purple, "🌪️"),
-                                                bottomRight(375, 525).sized(150)))};
+  hud.specialAttacks = {
+      hidden(addControlButton(specials, "Thunder", discSprite(tone::purple, "🌩️"), thumb::thunder)),
+      hidden(addControlButton(specials, "Whirlwind", discSprite(tone::purple, "🌪️"), thumb::whirlwind))};
   driver.Animal_btns = {hud.attack->object(), sprint, jump, specials, addGroup(canvas, "ActionButtons"), stick};
 
   auto& controls = canvas->add<Controls>();

@@ -33,6 +33,8 @@ namespace thumb {
 inline const theme::Place jump = theme::bottomRight(165, 185).sized(210);
 inline const theme::Place sprint = theme::bottomRight(395, 135).sized(185);
 inline const theme::Place attack = theme::bottomRight(165, 425).sized(210);
+inline const theme::Place thunder = theme::bottomRight(385, 345).sized(150);
+inline const theme::Place whirlwind = theme::bottomRight(385, 535).sized(150);
 inline const theme::Place action = theme::bottomRight(640, 330).sized(220);
 }  // namespace thumb
 

@@ -4,6 +4,7 @@
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/field_race.h"
 #include "scenes/tasks/guides.h"
+#include "scenes/tasks/fights.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
@@ -30,6 +31,8 @@ std::span<const Kind<TaskBuilder>> taskKinds() {
       // On foot.
 
       // Races and fights.
+      {"fight", tasks::fight},
+      {"break_cage", tasks::breakCage},
 
       // Offers.
   };
@@ -54,6 +57,10 @@ std::span<const Kind<ThingBuilder>> thingKinds() {
       // On foot.
 
       // Races and fights.
+      {"enemy", things::enemy},
+      {"roaring_bear", things::roaringBear},
+      {"ally", things::ally},
+      {"cage", things::cage},
 
       // Offers.
   };
@@ -71,6 +78,7 @@ std::span<const SectionKind> sectionKinds() {
 
       // Fights and Free mode.
       {"optional_dash", sections::optionalDash},
+      {"refills", sections::refills},
 
       // Any level.
       {"coins", sections::coins},

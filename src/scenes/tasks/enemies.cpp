@@ -14,11 +14,16 @@
 #include "platform/tween/tween.h"
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/fights.h"
+#include "world/movers/guide.h"
+#include "world/tutorial/event_triggers.h"
 
 namespace brindlemoor::scenes {
 namespace {
 
 using art::Sound;
+
+/// Larger than life, so that they read beside a horse.
+constexpr float usualSize = 1.2f;
 
 /// Metres, seconds and points of health, at a size of 1.
 struct Breed {
@@ -235,7 +240,7 @@ Plan readPlan(LevelBuilder& level, const data::Node& entry, Pack& pack) {
   for (const Breed& each : breeds) names.push_back(each.name);
   Plan plan{.breed = breeds[entry["is"].oneOf(names)], .player = level.stage.animal};
   plan.data = pack.tunings.try_emplace(plan.breed.name, tuningOf(plan.breed)).first->second;
-  plan.size = entry["size"].within(0.5, 2).number(1.2f);
+  plan.size = entry["size"].within(0.5, 2).number(usualSize);
   plan.home = level.add("Home", level.pose(entry));
   plan.roams = entry["roams"].within(1, 40).number(0);
   plan.round = addSpots(level, entry["round"]);
@@ -270,6 +275,28 @@ scene::Object& things::enemy(LevelBuilder& level, const data::Node& entry) {
   if (scene::Objects* table = enemyTable(level)) table->emplace_back(enemy);
   if (entry["lesson"]) addAttackLesson(level, enemy, entry["lesson"]);
   return enemy;
+}
+
+scene::Object& things::roaringBear(LevelBuilder& level, const data::Node& entry) {
+  scene::Object& bear = level.add("bear", level.pose(entry)).setTag(tags::guide);
+  bear.setLocalScale(Vec3(usualSize));
+  const animation::Animator& animator = art::dressAnimal(bear, art::Species::Bear);
+  bear.add<physics::SphereCollider>(0.4f, math::up);
+  bear.add<navigation::Agent>().speed = 2.2f;
+
+  scene::Object& spot = level.add("Roar", {level.point(entry["to"])});
+  LevelBuilder::addZone(spot, 0.4f);
+  spot.add<bear_roar>();
+  auto& guide = bear.add<Patrolling_AI_Bot>();
+  guide.MainModel = bear;
+  guide.waypoints = {spot};
+  guide.stoping_distance = 0.3f;
+  guide.start = true;
+  everyFrame(bear, [&animator, &driver = level.driver, heard = false]() mutable {
+    if (animator.currentState() != art::animalStates::roar || std::exchange(heard, true)) return;
+    driver.playSound(art::sound(Sound::BearRoar));
+  });
+  return bear;
 }
 
 }  // namespace brindlemoor::scenes

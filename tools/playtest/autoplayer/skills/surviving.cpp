@@ -1,0 +1,48 @@
+#include "flow/level/game_manager.h"
+#include "platform/minimap/minimap.h"
+#include "playtest/autoplayer/skill.h"
+#include "playtest/autoplayer/traveller.h"
+#include "world/tasks/eating.h"
+
+namespace brindlemoor::playtest {
+namespace {
+
+/// Lives in a level that has meters and no end: goes to the grass or the water that is marked, and between meals
+/// hunts the enemies on the minimap, or tours the valley, for as long as its health is good.
+class Surviving : public Skill {
+  bool act(const View& view, Hands& hands) override {
+    const Ref<GameManager>& driver = GameManager::Instance;
+    if (!view.stick || !driver || !driver->FoodBar->activeInHierarchy()) return false;
+
+    const auto meal =
+        std::ranges::find_if(view.goals, [](const auto& goal) { return bool(goal->template get<EatObject>()); });
+    if (meal != view.goals.end()) {
+      if (view.button("Action") && view.distanceTo((*meal)->position()) < 4) return false;
+      traveller.goTo(view, hands, (*meal)->position());
+    } else if (driver->HealthBar->find("Fill")->get<ui::Image>()->fillAmount() > goodHealth) {
+      roam(view, hands);
+    }
+    return true;
+  }
+
+  void roam(const View& view, Hands& hands) {
+    if (time::now() >= nextChoice) {
+      nextChoice = time::now() + outingSeconds;
+      const std::vector<minimap::Minimap::Blip> blips = minimap::Minimap::Instance->blips();
+      sight = blips.empty() ? nullptr : &choices.pick(blips).marker->object();
+    }
+    if (sight && traveller.goTo(view, hands, sight->position(), 3)) sight = nullptr;
+  }
+
+  static constexpr float goodHealth = 0.6f;
+  static constexpr double outingSeconds = 20;
+  Traveller traveller;
+  math::Random choices{7};
+  Ref<scene::Object> sight;
+  double nextChoice = 0;
+};
+
+const Teach<Surviving> taught(Rank::Surviving);
+
+}  // namespace
+}  // namespace brindlemoor::playtest
