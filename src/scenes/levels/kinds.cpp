@@ -3,8 +3,8 @@
 #include "scenes/racing/racing.h"
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/field_race.h"
-#include "scenes/tasks/guides.h"
 #include "scenes/tasks/fights.h"
+#include "scenes/tasks/guides.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
