@@ -25,9 +25,11 @@ const scene::Object* findNan(const std::vector<scene::Object*>& objects) {
   return nullptr;
 }
 
-bool isPlayerOffTheLand() {
+bool isPlayerOffTheLand(const View& view) {
   const Ref<GameManager>& driver = GameManager::Instance;
-  if (!driver || !driver->Player || driver->currentmode == ModeIndex::Race) return false;
+  if (!driver || !driver->Player) return false;
+  // The racecourse and the arena are flat.
+  if (driver->currentmode == ModeIndex::Race) return view.position.y < -deepestSinking;
   const Vec3 position = driver->Player->position();
   return !art::valley().contains(position) || position.y < art::valley().groundHeight(position) - deepestSinking;
 }
@@ -38,13 +40,13 @@ std::optional<std::string> Inspector::inspect() {
   if (time::scale() > 0) lastRunningAt = time::realNow();
   if (time::realNow() < nextLook) return {};
   nextLook = time::realNow() + lookInterval;
+  view.update();
   if (const scene::Object* object = findNan(scene::roots())) return fmt::format("'{}' has a NaN", object->name());
-  if (isPlayerOffTheLand()) return "the player is outside the land";
+  if (isPlayerOffTheLand(view)) return "the player is outside the land";
   return findLockOut();
 }
 
 std::optional<std::string> Inspector::findLockOut() {
-  view.update();
   if (!GameManager::Instance || (isInPlay() && hasControls())) secondsWithoutControls = 0;
   if (isInPlay() && !scene::service<adverts::Overlay>().card() && device::inForeground())
     secondsWithoutControls += lookInterval;
