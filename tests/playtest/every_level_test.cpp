@@ -28,7 +28,7 @@ TEST_P(Level, IsNotWonByDoingNothing) {
   EXPECT_NE(result.outcome, Outcome::Error) << result.text();
   // The first race has no clock, and ends well whoever crosses the line.
   const bool mayBeWon = GetParam() == LevelId{ModeIndex::Race, 0};
-  EXPECT_TRUE(mayBeWon || !result.isGood()) << result.text();
+  EXPECT_TRUE(mayBeWon || result.outcome != Outcome::Won) << result.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(existingLevels()));

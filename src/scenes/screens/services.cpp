@@ -4,6 +4,7 @@
 #include "ads/ad_manager.h"
 #include "ads/analytics_initializer.h"
 #include "scenes/theme/theme.h"
+#include "scenes/wiring.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -49,6 +50,8 @@ void buildLoadingOverlay(scene::Object& object) {
 
   scene::Object& canvas = object.addChild("Loading overlay");
   overlay.loadingCanvas = ui::Canvas::onScreen(canvas, layer::loading);
+  // The break stands still with the time, so it steps aside for a lesson that stops the game meanwhile.
+  everyFrame(canvas, [shown = overlay.loadingCanvas] { shown->setEnabled(time::scale() > 0); });
   addSky(canvas);
   addMeadow(canvas);
   addLabel(canvas, "Brindlemoor", onHorizon(0, 330).sized(1000, 190), 140);
