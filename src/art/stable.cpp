@@ -13,7 +13,7 @@ using namespace stable;
 
 constexpr float halfWidth = 7.5f, backWall = 6.2f, frontWall = -7, stallFront = 3.2f;
 constexpr float wallHeight = 5, beamHeight = 3.5f, stallWidth = 3;
-constexpr Color boards = Color::hex(0xc98f55), paint = Color::hex(0x3f8a78);
+constexpr Color boards = Color::hex(0xe2cba6), flooring = Color::hex(0x9a7b5e), paint = Color::hex(0x3f8a78);
 /// The open door in the back wall, left of the stalls.
 constexpr float doorLeft = -6.6f, doorRight = -3.4f, doorHeight = 3.1f;
 constexpr float firstStall = -1.2f;
@@ -25,7 +25,7 @@ void drawPlanks(MeshBuilder& mesh, float left, float right, float bottom, float 
   const int count = std::max(1, int((right - left) / 0.3f));
   const float width = (right - left) / float(count), middle = (top + bottom) / 2;
   const auto draw = [&] {
-    mesh.panel({(left + right) / 2, middle, -0.01f}, {right - left, top - bottom}, color.shaded(0.62f));
+    mesh.panel({(left + right) / 2, middle, -0.01f}, {right - left, top - bottom}, color.shaded(0.78f));
     for (int plank = 0; plank < count; ++plank) {
       mesh.panel({left + width * (float(plank) + 0.5f), middle, 0}, {width - 0.022f, top - bottom}, color);
     }
@@ -62,7 +62,7 @@ void drawFloor(MeshBuilder& mesh) {
   for (float z = backWall - width / 2; z > frontWall; z -= width, ++row) {
     for (float x = -halfWidth - float(row % 3) * length / 3; x < halfWidth; x += length) {
       const float left = x + 0.008f, right = x + length - 0.008f, near = z - 0.2f, far = z + 0.2f, y = -0.02f;
-      mesh.quad({left, y, near}, {left, y, far}, {right, y, far}, {right, y, near}, wood);
+      mesh.quad({left, y, near}, {left, y, far}, {right, y, far}, {right, y, near}, flooring);
     }
   }
   for (int straw = 0; straw < 700; ++straw) {
@@ -76,7 +76,7 @@ void drawFloor(MeshBuilder& mesh) {
 void drawRug(MeshBuilder& mesh) {
   float height = -0.012f;
   for (const auto& [radius, color] :
-       {std::pair(1.85f, paint), {1.72f, cream}, {1.66f, barnRed}, {1.5f, cream}, {1.44f, paint.shaded(1.15f)}}) {
+       {std::pair(1.85f, paint), {1.72f, cream}, {1.66f, barnRed}, {1.5f, cream}, {1.44f, paint.shaded(1.05f)}}) {
     mesh.disc({0, height += 0.003f, 0}, radius, color, 48);
   }
 }

@@ -20,7 +20,7 @@ GameMode describeMode(int mode) {
   const ModeInfo& info = modeInfos[mode];
   Level levels{.count = info.levelCount, .lockImage = lockSprite(), .SkipLevelImage = videoSprite()};
   for (int id = 0; id < info.levelCount; ++id) {
-    levels.levelIcon.push_back(tileSprite(modeTone(mode), iconOfLevel(mode, id), std::to_string(id + 1)));
+    levels.levelIcon.push_back(levelTileSprite(mode, iconOfLevel(mode, id), id));
   }
   return {info.name, std::move(levels), true, modeCardSprite(mode)};
 }

@@ -33,7 +33,7 @@ ui::Button& addDay(Node ladder, int step) {
   breath.setEnabled(false);
   whenShown(day.object(), [&day, &tick, &breath, step, isGift] {
     const int due = store::get(DailyReward::stepKey);
-    const Tone& waiting = isGift ? tone::purple : tone::amber;
+    const Tone& waiting = isGift ? tone::purple : tone::blue;
     day.get<ui::Image>()->setSprite(buttonSprite(step < due ? tone::stone : step == due ? tone::green : waiting));
     tick.object().setActive(step < due);
     breath.setEnabled(step == due);

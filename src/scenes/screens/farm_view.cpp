@@ -61,11 +61,11 @@ render::Camera& addScreenCamera(float fieldOfView) {
 
 void addFamilyView() {
   addValley();
-  const Vec3 spot = art::valley().onGround(art::valley().place("paddock").position + Vec3(4, 0, -3));
-  dressAsSaved(standAt("Horse", spot + Vec3(0, 0, -1.7f), 318));
-  art::dressAnimal(standAt("Foal", spot + Vec3(-1.1f, 0, 0.1f), 235), Species::Foal);
-  art::dressAnimal(standAt("Mare", spot + Vec3(4.2f, 0, -4.6f), 215), Species::Mare).play(art::animalStates::graze);
-  art::dressAnimal(standAt("Sheep", spot + Vec3(11, 0, -1), 160), Species::Sheep).play(art::animalStates::graze);
+  const Vec3 spot = art::valley().onGround(art::valley().place("paddock").position + Vec3(-12, 0, 3));
+  dressAsSaved(standAt("Horse", spot + Vec3(0, 0, -1.9f), 328));
+  art::dressAnimal(standAt("Foal", spot + Vec3(-0.9f, 0, 0.2f), 225), Species::Foal);
+  art::dressAnimal(standAt("Mare", spot + Vec3(8, 0, -6.3f), 200), Species::Mare).play(art::animalStates::graze);
+  art::dressAnimal(standAt("Sheep", spot + Vec3(12, 0, 1), 160), Species::Sheep).play(art::animalStates::graze);
 
   render::Camera& camera = addScreenCamera(36);
   camera.shadowDistance = 24;
@@ -79,9 +79,9 @@ void addFamilyView() {
 void addValleyView() {
   addValley();
   scene::Object& eye = addScreenCamera(45).object();
-  animate(eye, [&eye, yard = art::valley().place("yard").position](float seconds) {
-    eye.setPosition(yard + math::heading(235 + 12 * std::sin(seconds * 0.06f)) * 62.0f + Vec3(0, 17, 0));
-    eye.lookAt(yard + Vec3(0, 6, 0));
+  animate(eye, [&eye, bridge = art::valley().place("bridge").position](float seconds) {
+    eye.setPosition(bridge + math::heading(178 + 10 * std::sin(seconds * 0.06f)) * 62.0f + Vec3(0, 20, 0));
+    eye.lookAt(bridge + Vec3(-8, 7, 0));
   });
 }
 

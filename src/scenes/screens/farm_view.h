@@ -11,7 +11,7 @@ render::Camera& addScreenCamera(float fieldOfView);
 
 /// The player's horse and its family in the paddock, right of the middle, with the farm behind them.
 void addFamilyView();
-/// The valley from above the meadow.
+/// The valley from above the river.
 void addValleyView();
 /// The player's horse and the foal at a gallop, followed from the side.
 void addGallopView();

@@ -7,6 +7,13 @@ namespace brindlemoor::scenes {
 
 using namespace theme;
 
+ui::Button& addPlayButton(Node parent, const Place& place) {
+  const ui::Sprite arrow = ui::Sprite::icon(ui::Icon::Play, colors::white, 6, tone::green.edge);
+  ui::Button& button = addButton(parent, arrow.scaled(1.6f).moved({30, 0}), "Play", place);
+  pulse(button, 0.95f);
+  return button;
+}
+
 scene::Object& addHint(Node parent, const Place& tip, std::string words, Vec2 aside) {
   scene::Object& hint = hidden(addGroup(parent, "Hint", tip));
   ui::Image& bubble = addImage(hint, "Bubble", cardSprite(palette::gold), at(aside.x, aside.y).sized(400, 124));

@@ -1,8 +1,13 @@
 #pragma once
 
+// What shows the player where to go next.
+
 #include "scenes/theme/theme.h"
 
 namespace brindlemoor::scenes {
+
+/// The large green "Play", which breathes.
+ui::Button& addPlayButton(theme::Node parent, const theme::Place& place);
 
 /// A bobbing hand whose finger is at `tip`, with a few words in a bubble `aside` from it. Starts hidden.
 scene::Object& addHint(theme::Node parent, const theme::Place& tip, std::string words, Vec2 aside);

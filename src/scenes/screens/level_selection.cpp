@@ -53,15 +53,16 @@ void addLevelPage(Node screen, LevelSelection& selection) {
   selection.levelSelectionTemplate =
       hidden(scene::instantiate({"Level", buildLevelTile}, &grid.object())).get<ui::Button>();
   onClick(addIconButton(page, "Back", ui::Icon::Back, topLeft(86, 80)), selection, &LevelSelection::Back_TO_Mode);
-  addGuide(page, "LevelGuide", addHint(page, at(-540, 190), "Each level you win\nopens the next.", {-190, -220}));
+  addGuide(page, "LevelGuide", addHint(page, at(-545, 180), "Each level you win\nopens the next.", {-190, -220}));
 }
 
 /// Under a locked card. Gives the label that counts its videos.
 ui::Text& addModeOffer(Node page, UnlockOnVideo& offers, int mode, void (UnlockOnVideo::*watch)()) {
-  ui::Button& button = addButton(page, videoSprite(), "", at(modeCardX(mode), -322).sized(280, 96), tone::amber);
+  ui::Button& button = addButton(page, videoSprite(), "Unlock", at(modeCardX(mode), -318).sized(380, 96), tone::amber);
+  ui::rectOf(button.object().child(0)).setSize({-220, -28}).setAnchoredPosition({-8, 6});
   onClick(button, offers, watch).object().setName(fmt::format("Unlock {}", modeInfos[mode].name));
   everyFrame(button.object(), [&button, mode] { button.object().setActive(!PlayerData::IsModeUnlocked(mode)); });
-  return *button.object().child(0).get<ui::Text>();
+  return addText(addImage(button, "Count", wellSprite(), right(66, 5).sized(96, 54)), "", whole(6, 2), 36);
 }
 
 ui::Button& addAllModesOffer(Node page, LevelSelection& selection, AdsWatch& offers) {

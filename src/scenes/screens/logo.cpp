@@ -46,10 +46,10 @@ void addLettering(Node logo, ui::TextStyle style, Color color, float drop) {
 /// Open at the top, to keep the luck in.
 Color horseshoeAt(Vec2 uv) {
   const Vec2 point = uv * 2.0f - 1.0f;
-  const float fromGap = std::abs(std::atan2(point.x, -point.y)), radius = glm::length(point);
+  const float fromGap = std::abs(std::atan2(point.x, point.y)), radius = glm::length(point);
   const float inside = std::min(0.16f - std::abs(radius - 0.82f), (fromGap - 0.5f) * radius);
   const float nail = glm::length(Vec2((std::fmod(fromGap, 0.5f) - 0.27f) * radius, radius - 0.82f));
-  const Color metal = math::lerp(Color::hex(0xFFEE8A), tone::amber.dark, uv.y * 1.2f);
+  const Color metal = math::lerp(Color::hex(0xFFEE8A), tone::amber.dark, 1.2f * (1 - uv.y));
   const float face = math::smoothStep(0.035f, 0.047f, std::min(inside, nail));
   return math::lerp(palette::darkWood, metal, face).withAlpha(math::smoothStep(-0.006f, 0.006f, inside));
 }
@@ -70,7 +70,7 @@ void addEmblem(Node logo) {
 scene::Object& addLogo(Node parent, const Place& place, float scale) {
   scene::Object& logo = addGroup(parent, "Logo", place);
   addEmblem(logo);
-  addTitle(logo, "Horse Valley Adventures", at(0, -138).sized(600, 84), tone::green);
+  addTitle(logo, "A Horse and Farm Tale", at(0, -138).sized(600, 84), tone::green);
   addLettering(logo, {.outline = 22, .outlineColor = palette::cream}, palette::cream, 5);
   addLettering(logo, {.outline = 14, .outlineColor = palette::darkWood}, palette::darkWood, 5);
   addLettering(logo, {}, tone::amber.dark, 7);

@@ -46,10 +46,10 @@ void revealInTurn(scene::Object& row) {
 }
 
 void addLargeButtons(Node panel, MainMenu& menu, AdsWatch& offers) {
-  const Sprite arrow = Sprite::icon(Icon::Play, colors::white, 4, tone::green.edge);
+  
   scene::Object& holder = addGroup(panel, "PlayHolder", at(column, -120));
   popIn(holder);
-  pulse(onClick(addButton(holder, arrow, "Play", at().sized(520, 176)), menu, &MainMenu::PlayLevel), 0.95f);
+  onClick(addPlayButton(holder, at().sized(500, 176)), menu, &MainMenu::PlayLevel);
 
   scene::Object& row = addGroup(panel, "Tiles", at(column, -355));
   const auto tile = [&row](const char* name, const Sprite& sprite, int index) -> ui::Button& {
@@ -89,9 +89,9 @@ struct Question : Dialog {
 
 /// Narrow enough for the medium rectangle. No is the green answer.
 Question addQuestion(Node popups, std::string name, std::string title, std::string emoji, std::string question) {
-  const Dialog dialog = addDialog(popups, std::move(name), std::move(title), {880, 620});
-  addEmoji(dialog.panel, std::move(emoji), top(0, 168).sized(150));
-  addText(dialog.panel, std::move(question), at(0, -24).sized(760, 140), 48);
+  const Dialog dialog = addDialog(popups, std::move(name), std::move(title), {880, 720});
+  addEmoji(dialog.panel, std::move(emoji), top(0, 200).sized(180));
+  addText(dialog.panel, std::move(question), at(0, -40).sized(760, 140), 48);
   return {dialog, addButton(dialog.panel, "Yes", bottom(-190, 122).sized(330, 120), tone::red),
           addButton(dialog.panel, "No", bottom(190, 122).sized(330, 120))};
 }

@@ -74,6 +74,15 @@ Sprite modeCardSprite(int mode) {
       .with(words(card.blurb, 29, 56));
 }
 
+Sprite levelTileSprite(int mode, std::string emoji, int level) {
+  const Tone& tone = modeTone(mode);
+  const Sprite window = Sprite::shape({.color = colors::white, .bottomColor = palette::parchment, .radius = 22});
+  const Sprite number = Sprite::text(std::to_string(level + 1), outlinedStyle(42, tone.edge));
+  return buttonSprite(tone)
+      .with(window.with(Sprite::emoji(std::move(emoji)).scaled(0.86f)).inset(14, 58, 14, 13))
+      .with(number.pinned(ui::anchor::bottom, {0, 37}, {120, 60}));
+}
+
 float modeCardX(int mode) { return spread(mode, ModeIndex::count, 440); }
 
 ui::Button& addModeCard(Node panel, int mode) {

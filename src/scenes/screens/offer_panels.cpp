@@ -61,6 +61,8 @@ MessagePopup addNoVideoPopup(Node popups) {
 
 AdsWatch& addOffers(Node popups) {
   const MessagePopup result = addMessagePopup(popups, "OfferResult", "🎉", "");
+  result.panel.rect().setSize({1100, 520});
+  result.text.rect().setSize({1000, 150});
   auto& confetti = result.panel.object().add<ConfettiBurstUI>();
   confetti.spawnArea = result.backdrop.rect();
   confetti.confettiUIPrefab = {"Confetti", [](scene::Object& piece) {
@@ -92,7 +94,7 @@ ui::Image& addStorePages(Node popups, MainMenu& menu, AdsWatch& offers) {
       {"500 Coins", "A handful of coins", coinHeapSprite(1), tone::blue, &AdsWatch::Get500Coins, offers.For500Coins},
       {"1000 Coins", "A whole heap of them", coinHeapSprite(3), tone::green, &AdsWatch::Get1000Coins,
        offers.For1000Coins},
-      {"All Horses", "Every coat and outfit", Sprite::emoji("🐎"), tone::amber, &AdsWatch::UnlockAllPlayersFunc,
+      {"All Horses", "Every coat and outfit", Sprite::emoji("🐎"), tone::purple, &AdsWatch::UnlockAllPlayersFunc,
        offers.UnlockAllPlayersText},
       {"All Modes", "Farm, Race and Free", Sprite::emoji("🏆"), tone::red, &AdsWatch::UnlockAllModes,
        offers.ModeVideoText},

@@ -80,7 +80,7 @@ void addLevelPage(scene::Object& page, modeselection& panel, CLManager& manager)
   manager.scorelValueSet = scroller;
   scroller.Scroller = addScrollBar(frame, view, bottom(0, 80));
   for (int level = 0; level < mostLevels; ++level) {
-    manager.levelIcons.push_back(tileSprite(tone::green, "🐴", std::to_string(level + 1)));
+    manager.levelIcons.push_back(levelTileSprite(ModeIndex::Family, "🐴", level));
     scroller.Value.push_back(math::inverseLerp(4, mostLevels - 6, float(level)));
   }
   onClick(addIconButton(page, "Back", ui::Icon::Back, topLeft(86, 80)), panel, &modeselection::back_to_Modes);

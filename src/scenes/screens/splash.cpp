@@ -15,7 +15,7 @@ using namespace theme;
 using ui::Sprite;
 
 constexpr float splashSeconds = 2.5f;
-constexpr Vec2 landSize{2700, 440};
+constexpr Vec2 landSize{2700, 420};
 
 struct Ridge {
   float height, swing, waves, phase;  ///< The first two as shares of the land's height.
@@ -33,9 +33,9 @@ constexpr std::array<Ridge, 3> ridges{{{0.85f, 0.1f, 15, 0.4f, Color::hex(0x9BD3
 void paintLand(render::Bitmap& bitmap) {
   for (int x = 0; x < bitmap.width; ++x) {
     for (const Ridge& ridge : ridges) {
-      const float crest = (1 - ridge.at(float(x) / float(bitmap.width))) * float(bitmap.height);
+      const float crest = ridge.at(float(x) / float(bitmap.width)) * float(bitmap.height);
       for (int y = 0; y < bitmap.height; ++y) {
-        const float depth = float(y) - crest;
+        const float depth = crest - float(y);
         const Color paint = math::lerp(ridge.top, ridge.foot, depth / 110);
         const Color behind = &ridge == &ridges.front() ? paint.withAlpha(0) : bitmap.at(x, y).color();
         bitmap.at(x, y) = render::Pixel::from(math::lerp(behind, paint, depth));
@@ -68,7 +68,7 @@ void addMorning(Node screen) {
   standOn(screen, 1, 690, "🏡", 170);
   standOn(screen, 2, -700, "🐑", 100);
   for (const float x : {-860.0f, 620.0f, 840.0f}) standOn(screen, 2, x, "🌻", 90);
-  bob(standOn(screen, 2, -60, "🐎", 190), {0, 16}, 0.25f);
+  bob(standOn(screen, 2, -70, "🐎", 180), {0, 16}, 0.25f);
   bob(standOn(screen, 2, 140, "🐎", 120), {0, 14}, 0.2f);
 }
 
@@ -89,7 +89,7 @@ void buildSplash() {
 
   ui::Canvas& screen = addScreen("Splash");
   addMorning(screen);
-  popIn(addLogo(screen, at(0, 110), 1.2f));
+  popIn(addLogo(screen, at(0, 95), 1.14f));
   auto& splash = screen.object().add<LoadingBeforeMenu>();
   splash.loadingBar = addBar(screen, "Bar", bottom(0, 90).sized(860, 56), palette::gold);
   splash.loadingBar->setFillAmount(0);

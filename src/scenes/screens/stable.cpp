@@ -42,7 +42,7 @@ void addRoom(InAppPurchase& store, Customization& dresser) {
   scene::Object &mare = scene::create("Mare"), &foal = scene::create("Foal");
   mare.setPose(art::stable::stall(0));
   art::dressAnimal(mare, art::Species::Mare);
-  foal.setPose({{-4.2f, 0, 3.6f}, math::euler(0, 140, 0)});
+  foal.setPose({{-3.9f, 0, 4.6f}, math::euler(0, 200, 0)});
   art::dressAnimal(foal, art::Species::Foal);
 
   scene::Object& horse = scene::create("Horse");
@@ -57,7 +57,7 @@ void addRoom(InAppPurchase& store, Customization& dresser) {
   dresser.Customization_angle = addViewPoint(stand, {0.7f, 1.6f, -5.3f}, {0.15f, 1.15f, 0});
   dresser.Hat_Camera_position = addViewPoint(stand, {0.7f, 2.0f, -3.2f}, {0.8f, 1.7f, -0.3f});
   dresser.Glasses_Camera_position = addViewPoint(stand, {-3.7f, 1.5f, -2.0f}, {-0.6f, 1.05f, 0.25f});
-  dresser.Seat_Camera_position = addViewPoint(stand, {-0.5f, 2.2f, -2.9f}, {0.1f, 1.35f, 0});
+  dresser.Seat_Camera_position = addViewPoint(stand, {-0.2f, 2.3f, -3.9f}, {0.15f, 1.45f, 0});
 
   render::Camera& camera = addScreenCamera(38);
   camera.shadowDistance = 14;
@@ -77,14 +77,14 @@ scene::Object& addSwatches(Node parent, const std::string& kind, const std::vect
                            const Swatches& lists, const std::function<void(ui::Button&, int index)>& bind) {
   scene::Object& grid = addGroup(parent, kind + " swatches", whole());
   for (int index = 0; index < std::ssize(outfits); ++index) {
-    const Place place = at(spread(index % 3, 3, 204), -16 - spread(index / 3, 3, 188)).sized(192, 176);
+    const Place place = at(spread(index % 3, 3, 204), -14 - spread(index / 3, 3, 192)).sized(192, 174);
     ui::Button& button = addSpriteButton(grid, fmt::format("{} {}", kind, index + 1), cardSprite(), place);
     const Sprite sample = Sprite::picture(outfits[index].swatch).inset(3).with(Sprite::ring(5, palette::darkWood));
-    addImage(button, "Sample", sample, top(0, 68).sized(112));
-    addText(button, outfits[index].name, bottom(0, 30).sized(176, 38), 28);
+    addImage(button, "Sample", sample, at(0, -14).sized(116));
+    addText(button, outfits[index].name, top(0, 26).sized(168, 36), 27);
     lists.textures.push_back(outfits[index].texture);
-    lists.badges.push_back(addPriceBadge(button, 0, top(0, 106).sized(144, 44)));
-    lists.ticks.push_back(hidden(addImage(button, "Tick", tickSprite(), topRight(30, 30).sized(60))).object());
+    lists.badges.push_back(addPriceBadge(button, 0, bottom(0, 14).sized(144, 44)));
+    lists.ticks.push_back(hidden(addImage(button, "Tick", tickSprite(), bottomRight(38, 38).sized(62))).object());
     bind(button, index);
   }
   return grid;
@@ -159,10 +159,10 @@ void addActions(Node bar, InAppPurchase& store, Customization& dresser) {
   const auto watch = [&]() -> ui::Button& {
     return hidden(addButton(bar, videoSprite(), "Free", at(176, 0).sized(330, 132)));
   };
-  const Sprite arrow = Sprite::icon(ui::Icon::Play, colors::white, 4, tone::green.edge);
+  
   store.PlayButton =
-      onClick(addButton(bar, arrow, "Play", at().sized(460, 150)), store, &InAppPurchase::ButtonClickSound);
-  pulse(onClick(*store.PlayButton, store, &InAppPurchase::f_PlayButton), 0.95f);
+      onClick(addPlayButton(bar, at().sized(440, 150)), store, &InAppPurchase::ButtonClickSound);
+  onClick(*store.PlayButton, store, &InAppPurchase::f_PlayButton);
   store.Selectbtn = opens(onClick(select(), store, &InAppPurchase::Select_player), *store.PlayButton);
   store.UnlockButton = onClick(buy(), store, &InAppPurchase::f_UnlockButton);
   store.Unlock_with_watch_video = watch();
@@ -231,7 +231,7 @@ void buildStable() {
   ui::Button& coins = addButton(screen, videoSprite(), "+500", topRight(510, 72).sized(250, 88), tone::amber);
   onClick(coins, store, &InAppPurchase::Get1000).object().setName("Free Coins");
   addGuide(screen, "StableGuide",
-           addHint(screen, right(panelInset + 190, -420), "Dress up your horse,\nthen press Play!", {-290, -20}));
+           addHint(screen, right(panelInset - 170, -400), "Dress up your horse,\nthen press Play!", {-630, -25}));
   addPopups(store, dresser);
   addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));
 }
