@@ -1,4 +1,4 @@
-#include "ads/ad_manager.h"
+
 #include "ads/store_links.h"
 #include "flow/menus/loading_screens.h"
 #include "flow/menus/second_level_grid.h"
@@ -47,6 +47,7 @@ TEST_F(Menus, EveryBackButtonLeadsBackAlsoWhenTimeWasStopped) {
   openAfresh(mainMenu);
   time::setScale(0);
   scene::load(levelSelection);
+  run(1);
   press({"Family", "Back", "Back"});
   EXPECT_EQ(scene::activeName(), playerStore);
   press({"Back", "Stable"});
@@ -101,7 +102,11 @@ TEST_F(Menus, ResetAsksFirstAndThenErasesTheCoinsInFlightToo) {
   press({"Done"});
   click("Free Coins");
   watchAd();
-  for (const char* button : {"OK", "Settings", "Reset", "Yes"}) click(button);
+  for (const auto& [seconds, button] : {std::pair(0.3f, "OK"), {0.0f, "Settings"}, {1.4f, "Reset"}, {0.3f, "Yes"}}) {
+    run(seconds);
+    EXPECT_EQ(store::get(keys::coins), 700) << "The thousand must still be in flight";
+    click(button);
+  }
   EXPECT_EQ(coins(), 0);
   EXPECT_FALSE(store::has("FarmMode"));
   press({"Day 1", "OK"});

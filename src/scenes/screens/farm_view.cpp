@@ -62,10 +62,10 @@ render::Camera& addScreenCamera(float fieldOfView) {
 void addFamilyView() {
   addValley();
   const Vec3 spot = art::valley().onGround(art::valley().place("paddock").position + Vec3(-12, 0, 3));
-  dressAsSaved(standAt("Horse", spot + Vec3(0, 0, -1.9f), 328));
-  art::dressAnimal(standAt("Foal", spot + Vec3(-0.9f, 0, 0.2f), 225), Species::Foal);
-  art::dressAnimal(standAt("Mare", spot + Vec3(8, 0, -6.3f), 200), Species::Mare).play(art::animalStates::graze);
-  art::dressAnimal(standAt("Sheep", spot + Vec3(12, 0, 1), 160), Species::Sheep).play(art::animalStates::graze);
+  dressAsSaved(standAt("Horse", spot + Vec3(0, 0, -2.1f), 328));
+  art::dressAnimal(standAt("Foal", spot + Vec3(-1.3f, 0, -0.1f), 225), Species::Foal);
+  art::dressAnimal(standAt("Mare", spot + Vec3(6.5f, 0, -0.6f), 205), Species::Mare).play(art::animalStates::graze);
+  art::dressAnimal(standAt("Sheep", spot + Vec3(7, 0, -7.1f), 320), Species::Sheep).play(art::animalStates::graze);
 
   render::Camera& camera = addScreenCamera(36);
   camera.shadowDistance = 24;
@@ -80,7 +80,7 @@ void addValleyView() {
   addValley();
   scene::Object& eye = addScreenCamera(45).object();
   animate(eye, [&eye, bridge = art::valley().place("bridge").position](float seconds) {
-    eye.setPosition(bridge + math::heading(178 + 10 * std::sin(seconds * 0.06f)) * 62.0f + Vec3(0, 20, 0));
+    eye.setPosition(bridge + math::heading(205 + 8 * std::sin(seconds * 0.06f)) * 88.0f + Vec3(0, 22, 0));
     eye.lookAt(bridge + Vec3(-8, 7, 0));
   });
 }

@@ -24,7 +24,7 @@ scene::Object& addHint(Node parent, const Place& tip, std::string words, Vec2 as
 }
 
 void addGuide(Node panel, std::string key, scene::Object& hint) {
-  ui::Image& shade = hidden(addBackdrop(panel, "GuideShade", 0.18f));
+  ui::Image& shade = hidden(addBackdrop(panel, "GuideShade", 0.12f));
   shade.blocksClicks = false;
   shade.object().setSiblingIndex(0);
   everyFrame(hint, [&hint, &shade] {

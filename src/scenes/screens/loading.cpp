@@ -49,8 +49,11 @@ void buildLoading() {
   addEmoji(card, "💡", left(66, 0).sized(76));
   addText(card, nextTip(level), whole(70, 10).moved(46, 0), 38);
   ui::Image& fill = addBar(display, "Bar", bottom(0, 68).sized(960, 56));
-  // The load itself starts only after the advert's two seconds.
-  auto& creep = fill.object().add<FillAmountTween>();
+  fill.setFillAmount(0);
+  // The load itself starts only after the advert's two seconds, and a second fill creeps ahead meanwhile.
+  ui::Image& ahead = addImage(fill, "Ahead", fill.sprite(), whole());
+  ahead.setColor(fill.color());
+  auto& creep = ahead.object().add<FillAmountTween>();
   creep.duration = 2;
   creep.endValue = 0.85f;
 

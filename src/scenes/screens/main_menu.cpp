@@ -157,7 +157,7 @@ void buildMainMenu() {
   addLargeButtons(panel, menu, offers);
   addSmallButtons(panel, menu);
   holder.add<Onboarding>().OnBoardingItems = {
-      addHint(panel, at(column + 215, -130), "Your horse is waiting.\nPress Play!", {350, -190})};
+      addHint(panel, at(column + 215, -130), "Your horse is waiting.\nPress Play!", {345, -290})};
 
   const DailyReward& daily = addDailyLadder(popups, panel);
   menu.reward_panle = daily.RewardsPanel->object();

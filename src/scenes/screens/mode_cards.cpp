@@ -92,7 +92,7 @@ ui::Button& addModeCard(Node panel, int mode) {
       addSpriteButton(holder, modeInfos[mode].name, modeCardSprite(mode), at().sized(cardSize.x, cardSize.y));
   card.greysOut = false;
   card.setInteractable(mode == ModeIndex::Family);
-  ui::Image& lock = addImage(card, "Lock", Sprite::rounded(palette::dusk.withAlpha(0.4f), 38), whole());
+  ui::Image& lock = addImage(card, "Lock", Sprite::rounded(palette::dusk.withAlpha(0.28f), 38), whole());
   lock.object().setActive(mode != ModeIndex::Family);
   addImage(lock, "Padlock", lockSprite(), topRight(30, 30).sized(104));
   if (mode != ModeIndex::Family) {

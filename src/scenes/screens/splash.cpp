@@ -58,7 +58,7 @@ void addMorning(Node screen) {
   spin(rays, 60);
   const Sprite puff = Sprite::rounded(colors::white, ui::Shape::round);
   const Sprite cloud = puff.within({0, 0}, {1, 0.58f}).with(puff.within({0.2f, 0.1f}, {0.66f, 1}));
-  for (const Place& place : {topLeft(230, 170), topLeft(120, 430), topRight(260, 220)}) {
+  for (const Place& place : {topLeft(230, 170), topLeft(190, 430), topRight(260, 220)}) {
     bob(addImage(screen, "Cloud", cloud, place.sized(270, 120)), {50, 0}, 4);
   }
   const auto land = std::make_shared<render::Texture>(1350, 220, paintLand);

@@ -57,7 +57,7 @@ void addRoom(InAppPurchase& store, Customization& dresser) {
   dresser.Customization_angle = addViewPoint(stand, {0.7f, 1.6f, -5.3f}, {0.15f, 1.15f, 0});
   dresser.Hat_Camera_position = addViewPoint(stand, {0.7f, 2.0f, -3.2f}, {0.8f, 1.7f, -0.3f});
   dresser.Glasses_Camera_position = addViewPoint(stand, {-3.7f, 1.5f, -2.0f}, {-0.6f, 1.05f, 0.25f});
-  dresser.Seat_Camera_position = addViewPoint(stand, {-0.2f, 2.3f, -3.9f}, {0.15f, 1.45f, 0});
+  dresser.Seat_Camera_position = addViewPoint(stand, {-0.1f, 2.3f, -4.3f}, {0.35f, 1.4f, 0});
 
   render::Camera& camera = addScreenCamera(38);
   camera.shadowDistance = 14;
@@ -231,7 +231,7 @@ void buildStable() {
   ui::Button& coins = addButton(screen, videoSprite(), "+500", topRight(510, 72).sized(250, 88), tone::amber);
   onClick(coins, store, &InAppPurchase::Get1000).object().setName("Free Coins");
   addGuide(screen, "StableGuide",
-           addHint(screen, right(panelInset - 170, -400), "Dress up your horse,\nthen press Play!", {-630, -25}));
+           addHint(screen, right(panelInset - 185, -385), "Dress up your horse,\nthen press Play!", {-645, -40}));
   addPopups(store, dresser);
   addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));
 }

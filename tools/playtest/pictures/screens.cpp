@@ -1,8 +1,10 @@
-#include "flow/player_data.h"
+#include "flow/menus/main_menu.h"
+#include "flow/names.h"
 #include "platform/adverts/overlay.h"
 #include "platform/consent/local_provider.h"
 #include "platform/device/device.h"
 #include "platform/store/store.h"
+#include "platform/ui/image.h"
 #include "platform/ui/reach.h"
 #include "playtest/pictures/studio.h"
 #include "scenes/screens/services.h"
@@ -59,6 +61,7 @@ void photographMenu(Studio& studio) {
   open(studio, scene_names::mainMenu, {{"CollectedDay", 2}});
   studio.save("daily");
   pressAndSave(studio, "Day 3", "daily-collected", 0.7f);
+  pressAndSave(studio, "Double", "daily-doubled");
   pressAndSave(studio, "OK", "first-run", 3);
   pressAndSave(studio, "Store", "store-1");
   pressAndSave(studio, "Next", "store-2");
@@ -76,6 +79,9 @@ void photographMenu(Studio& studio) {
 
   open(studio, scene_names::mainMenu, {{keys::firstPlay, 1}, {"NextDay", device::today().dayOfYear + 1}});
   studio.save("main");
+  MainMenu::Instance->show(MainMenu::Instance->NotAvailablePopup->object());
+  studio.run(0.5f);
+  studio.save("not-available");
 }
 
 void photographStable(Studio& studio) {
@@ -102,6 +108,11 @@ void photographSelection(Studio& studio) {
   open(studio, scene_names::levelSelection);
   studio.save("modes-first-run");
   pressAndSave(studio, "Family", "levels-first-run", 2);
+  takeAdsAway(studio);
+  pressAndSave(studio, "Level 2", "skip-no-video");
+  press(studio, "OK");
+  press(studio, "Back", 2);
+  pressAndSave(studio, "Unlock Race", "mode-no-video");
 
   open(studio, scene_names::levelSelection,
        {{"ModeGuide", 1}, {"LevelGuide", 1}, {"RaceMode", 1}, {"RaceModeLevels", 7}, {"FamilyModeLevels", 12}});
