@@ -72,7 +72,8 @@ TEST_F(Stable, APreviewEndsWithItsTabAndWhatIsOwnedIsSelectedForNothing) {
 }
 
 TEST_F(Stable, SavedChoicesThatDoNotExistAreMended) {
-  const Saved odd{{"goto_player", 40}, {"DefaultTexture_hat", 8}, {"DefaultTexture_Glass", -1}, {"DefaultTexture_Seat", 7}};
+  const Saved odd{
+      {"goto_player", 40}, {"DefaultTexture_hat", 8}, {"DefaultTexture_Glass", -1}, {"DefaultTexture_Seat", 7}};
   for (const char* sceneName : {mainMenu, playerStore}) {
     openAfresh(sceneName, odd);
     EXPECT_TRUE(canClick("Play"));
@@ -87,7 +88,8 @@ TEST_F(Stable, APriceListThatIsTooShortIsRefusedWithItsLine) {
   std::string yaml = file.str();
   const std::size_t list = yaml.find("manes: [0, ");
   yaml.replace(list, 11, "manes: [");
-  const std::string place = fmt::format("economy.yaml:{}:", 1 + std::count(yaml.begin(), yaml.begin() + long(list), '\n'));
+  const std::string place =
+      fmt::format("economy.yaml:{}:", 1 + std::count(yaml.begin(), yaml.begin() + long(list), '\n'));
   EXPECT_THAT([&] { scenes::Economy{data::parse(yaml, "economy.yaml")}; },
               testing::ThrowsMessage<data::Error>(testing::HasSubstr(place)));
 }

@@ -27,8 +27,10 @@ TEST_F(Menus, TheRoadLeadsFromTheSplashIntoALevelAndItsHintsShowOnce) {
   EXPECT_NEAR(time::now(), 2.5, 0.1);
   press({"Day 1", "OK"});
 
-  const std::pair<const char*, const char*> steps[] = {
-      {"Your horse is waiting", "Play"}, {"Dress up", "Play"}, {"Your story begins", "Family"}, {"Each level", "Level 1"}};
+  const std::pair<const char*, const char*> steps[] = {{"Your horse is waiting", "Play"},
+                                                       {"Dress up", "Play"},
+                                                       {"Your story begins", "Family"},
+                                                       {"Each level", "Level 1"}};
   for (const bool firstTime : {true, false}) {
     if (!firstTime) open(mainMenu);
     for (const auto& [hint, button] : steps) {
@@ -119,9 +121,10 @@ TEST_F(Menus, TheGridOpensTheLevelsUpToTheFrontierAndOneMoreForAVideo) {
     const char *mode, *frontierKey;
     int saved, withinReach, levels;
   };
-  for (const auto& [mode, frontierKey, saved, withinReach, levels] :
-       {Case{"Family", "FamilyModeLevels", 0, 2, 20}, {"Family", "FamilyModeLevels", -4, 2, 20},
-        {"Farm", "FarmModeLevels", 7, 9, 20}, {"Race", "RaceModeLevels", 99, 15, 15}}) {
+  for (const auto& [mode, frontierKey, saved, withinReach, levels] : {Case{"Family", "FamilyModeLevels", 0, 2, 20},
+                                                                      {"Family", "FamilyModeLevels", -4, 2, 20},
+                                                                      {"Farm", "FarmModeLevels", 7, 9, 20},
+                                                                      {"Race", "RaceModeLevels", 99, 15, 15}}) {
     SCOPED_TRACE(saved);
     openAfresh(levelSelection, {{"FarmMode", 1}, {"RaceMode", 1}, {"FreeMode", 2}, {frontierKey, saved}});
     EXPECT_FALSE(canClick("Free"));
@@ -142,7 +145,8 @@ TEST_F(Menus, TheGridOpensTheLevelsUpToTheFrontierAndOneMoreForAVideo) {
 }
 
 TEST_F(Menus, TheSecondSelectionKeepsToItsOwnKeys) {
-  openAfresh(secondLevelSelection, {{"RaceMode", 1}, {"SavedLevel_M4", 2}, {"SavedLevel_M1", 19}, {keys::selectedLevel, 1}});
+  openAfresh(secondLevelSelection,
+             {{"RaceMode", 1}, {"SavedLevel_M4", 2}, {"SavedLevel_M1", 19}, {keys::selectedLevel, 1}});
   EXPECT_FALSE(canClick("Farm"));
   press({"Family"});
   EXPECT_TRUE(canClick("Level 20")) << "It scrolls to the frontier";

@@ -46,7 +46,6 @@ void revealInTurn(scene::Object& row) {
 }
 
 void addLargeButtons(Node panel, MainMenu& menu, AdsWatch& offers) {
-  
   scene::Object& holder = addGroup(panel, "PlayHolder", at(column, -120));
   popIn(holder);
   onClick(addPlayButton(holder, at().sized(500, 176)), menu, &MainMenu::PlayLevel);

@@ -159,9 +159,8 @@ void addActions(Node bar, InAppPurchase& store, Customization& dresser) {
   const auto watch = [&]() -> ui::Button& {
     return hidden(addButton(bar, videoSprite(), "Free", at(176, 0).sized(330, 132)));
   };
-  
-  store.PlayButton =
-      onClick(addPlayButton(bar, at().sized(440, 150)), store, &InAppPurchase::ButtonClickSound);
+
+  store.PlayButton = onClick(addPlayButton(bar, at().sized(440, 150)), store, &InAppPurchase::ButtonClickSound);
   onClick(*store.PlayButton, store, &InAppPurchase::f_PlayButton);
   store.Selectbtn = opens(onClick(select(), store, &InAppPurchase::Select_player), *store.PlayButton);
   store.UnlockButton = onClick(buy(), store, &InAppPurchase::f_UnlockButton);
