@@ -2,6 +2,7 @@
 
 #include "art/mesh_cache.h"
 #include "art/palette.h"
+#include "art/props/country_props.h"
 #include "art/props/family_props.h"
 #include "platform/scene/scene.h"
 
@@ -52,6 +53,20 @@ constexpr Prop all[] = {
     {"grass", grass},
     {"apples", apples},
     {"hay", hay},
+    {"herbs", country::herbs},
+    {"berry_bush", country::berryBush, {1.4f, 1.2f, 1}},
+    {"spring", country::spring, {1.6f, 1, 1.6f}},
+    {"mushrooms", country::mushrooms},
+    {"lantern", country::lantern},
+    {"straw_bed", country::strawBed},
+    {"leaves", country::leaves},
+    {"pumpkins", country::pumpkins},
+    {"paste", country::paste},
+    {"bandage", country::bandage},
+    {"flower_arch", country::flowerArch},
+    {"balloons", country::balloons},
+    {"feast_table", country::feastTable, {2.8f, 0.9f, 1.2f}},
+    {"trophy", country::trophy, {1, 2, 1}},
     {"picnic", family_props::picnic},
     {"apple_baskets", family_props::appleBaskets},
     {"brush_fence", family_props::brushFence, {12.6f, 0.7f, 0.6f}},

@@ -61,7 +61,7 @@ bool released(std::string_view button) { return !held(button) && readings().butt
 void Stick::onPush(Vec2 push, Source source) {
   const Vec2 keys = glm::sign(push);
   readings().stick = source == Source::Keys ? Vec2(keys.x * keyNudge, keys.y) : push;
-  readings().turnRate = source == Source::Keys ? keys.x * keyTurnSpeed : 0;
+  readings().turnRate = source == Source::Keys ? keys.x * keyTurnSpeed : push.x * swing;
 }
 
 void Stick::onRelease() { onPush({}, Source::Finger); }

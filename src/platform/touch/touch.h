@@ -21,6 +21,11 @@ inline constexpr float degreesPerLookUnit = 5;
 /// Feeds "Horizontal" and "Vertical". The left and right keys turn the view instead of stepping sideways, so that a
 /// keyboard alone can steer.
 class Stick : public StickBase {
+ public:
+  /// Degrees per second by which a finger that pushes fully sideways also turns the view, so that one thumb can steer.
+  float swing = 0;
+
+ private:
   void onPush(Vec2 push, Source source) override;
   void onRelease() override;
 };

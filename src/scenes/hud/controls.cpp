@@ -79,7 +79,9 @@ void addHumanControls(Hud& hud, GameManager& driver, Node canvas) {
   scene::Object &sprint = addSprint(*hud.humanControls).object(), &jump = addJump(*hud.humanControls).object();
   sprint.add<touch::Button>("Sprint");
   jump.add<touch::Button>("Jump");
-  driver.StickCanvas_bns = {addStick<touch::Stick>(*hud.humanControls).object(), sprint, jump};
+  auto& stick = addStick<touch::Stick>(*hud.humanControls);
+  stick.swing = 75;
+  driver.StickCanvas_bns = {stick.object(), sprint, jump};
 }
 
 }  // namespace

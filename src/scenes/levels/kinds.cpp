@@ -5,6 +5,7 @@
 #include "scenes/tasks/field_race.h"
 #include "scenes/tasks/fights.h"
 #include "scenes/tasks/guides.h"
+#include "scenes/tasks/on_foot.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
@@ -29,6 +30,15 @@ std::span<const Kind<TaskBuilder>> taskKinds() {
       // On the farm.
 
       // On foot.
+      {"talk", tasks::talk},
+      {"mount", tasks::mount},
+      {"snack", tasks::snack},
+      {"enter_cave", tasks::enterCave},
+      {"mate_offer", tasks::mateOffer},
+      {"treat", tasks::treat},
+      {"bandage", tasks::bandage},
+      {"blow_leaves", tasks::blowLeaves},
+      {"finale", tasks::finale},
 
       // Races and fights.
       {"fight", tasks::fight},
@@ -55,6 +65,9 @@ std::span<const Kind<ThingBuilder>> thingKinds() {
       // On the farm.
 
       // On foot.
+      {"tool", things::tool},
+      {"lane_fences", things::laneFences},
+      {"crowd", things::crowd},
 
       // Races and fights.
       {"enemy", things::enemy},
@@ -75,6 +88,7 @@ std::span<const SectionKind> sectionKinds() {
 
       // The players.
       {"rider", sections::rider},
+      {"on_foot", sections::onFoot},
 
       // Fights and Free mode.
       {"optional_dash", sections::optionalDash},

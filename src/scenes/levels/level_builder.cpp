@@ -49,6 +49,7 @@ LevelBuilder::LevelBuilder(Stage& stage)
     : stage(stage),
       driver(stage.driver),
       root(hidden(scene::create("Level"))),
+      player(stage.animal),
       groundHeight([](Vec3 point) { return art::valley().groundHeight(point); }),
       startWith([this](scene::Object& first) { afterIntro.emplace_back(first); }) {}
 
@@ -144,13 +145,23 @@ IconShow& LevelBuilder::addMarker(scene::Object& layer, scene::Object& object, c
 }
 
 scene::Object& LevelBuilder::addPoint(const data::Node& entry, std::string_view defaultIcon) {
-  scene::Object& point = hidden(add(entry.key(), pose(entry)));
-  const float width = entry["width"].within(1, 30).number(4.5f);
+  return addPoint(entry, defaultIcon, pose(entry));
+}
+
+scene::Object& LevelBuilder::addPoint(const data::Node& entry, std::string_view defaultIcon, const Pose& place) {
+  scene::Object& point = hidden(add(entry.key(), place));
+  const float width = entry["width"].within(1, 30).number(isOnFoot() ? 3 : 4.5f);
   art::addBeacon(point.addChild("Beacon"), std::min(width / 2, 2.2f));
   addZone(point, width);
-  addMarker(point, entry["icon"].text(defaultIcon));
+  IconShow& marker = addMarker(point, entry["icon"].text(defaultIcon));
+  if (isOnFoot()) marker.offset = 2.5f;
   here = point.position();
   return point;
+}
+
+std::optional<float> LevelBuilder::wayTo(const scene::Object& step, const scene::Object& next) {
+  if (!next.get<IconShow>()) return {};
+  return math::yawOf(next.position() - step.position());
 }
 
 ui::Button& LevelBuilder::addActionButton(const std::string& emoji, const std::string& verb, bool forTutorial) const {

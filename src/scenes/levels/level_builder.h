@@ -60,6 +60,9 @@ class LevelBuilder {
   /// A hidden task point where the entry says: a zone with a marker, and a beacon as its first child.
   /// Reads `icon` and `width`, and moves `here`.
   scene::Object& addPoint(const data::Node& entry, std::string_view defaultIcon);
+  scene::Object& addPoint(const data::Node& entry, std::string_view defaultIcon, const Pose& place);
+  /// The heading from one step to the next, if that one is somewhere to go to.
+  static std::optional<float> wayTo(const scene::Object& step, const scene::Object& next);
   /// A hidden action button with a picture and a word on it. For a tutorial it lies above everything else.
   ui::Button& addActionButton(const std::string& emoji, const std::string& verb, bool forTutorial = false) const;
   /// Gives a task point an action button, and the entry's `tutorial` if it has one.
@@ -68,12 +71,15 @@ class LevelBuilder {
   /// `height`; the arguments are their defaults.
   render::Camera& addView(const data::Node& entry, Vec3 target, float from, float distance, float height) const;
 
+  bool isOnFoot() const { return player->hasTag(tags::farmer); }
+
   Stage& stage;
   GameManager& driver;
   scene::Object& root;
   std::map<std::string, Ref<scene::Object>> named;
 
-  /// Where the player will be when the next step starts.
+  /// Who the player will be when the next step starts, and where.
+  Ref<scene::Object> player;
   Vec3 here;
   /// The ground of the level: the valley's, unless a section of the file brings its own.
   std::function<float(Vec3)> groundHeight;

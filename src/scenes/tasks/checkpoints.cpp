@@ -34,14 +34,20 @@ Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry) {
   task.OffItems = level.things(entry["hide"]);
   task.Anim_name = entry["does"].text("");
   task.animation = !task.Anim_name.empty();
-  task.anim = animatorOfPlayer(*level.stage.animal);
+  task.anim = animatorOfPlayer(*level.player);
   if (task.animation && !task.anim->hasState(task.Anim_name)) entry["does"].expected("a state of the player");
 
   const float seconds = entry["seconds"].within(0, 30).number(task.animation ? 2.5f : 0);
   task.AfterTasktaken = seconds;
   task.Timetaken = seconds / 2;
   if (entry["press"]) level.addButtonTo(task, entry, entry["icon"].text("🚩"), entry["press"].text());
-  if (task.animation) holdAnimalDuring(task, level);
+  if (level.isOnFoot()) {
+    task.if_human = task.cameramove = task.animation;
+    task.rot_value = task.object().euler().y;
+    if (entry["carries"]) (entry["carries"].flag() ? task.holdwalk : task.notholdwalk) = true;
+  } else if (task.animation) {
+    holdAnimalDuring(task, level);
+  }
   if (entry["look_at"]) {
     task.lookrotation = true;
     task.obj = level.thing(entry["look_at"]);
@@ -49,7 +55,14 @@ Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry) {
   return task;
 }
 
-Step tasks::checkpoint(LevelBuilder& level, const data::Node& entry) { return stepOf(addCheckpoint(level, entry)); }
+Step tasks::checkpoint(LevelBuilder& level, const data::Node& entry) {
+  Camera_chkpoint& task = addCheckpoint(level, entry);
+  const auto leadTo = [&task](scene::Object& next) {
+    task.NextParticle = next;
+    task.rot_value = LevelBuilder::wayTo(task.object(), next).value_or(task.rot_value);
+  };
+  return {task.object(), leadTo, true};
+}
 
 EatObject& addMeal(LevelBuilder& level, const data::Node& entry, bool isDrink) {
   struct Food {

@@ -4,6 +4,17 @@
 #include "world/cutscene/shots.h"
 
 namespace brindlemoor::scenes {
+namespace {
+
+/// A shot takes only the animal's controls away. On its camera, this takes the farmer's.
+class FarmerWaits : public scene::Component {
+  void onEnable() override { GameManager::Instance->StickHide(); }
+  void onDisable() override {
+    if (GameManager::Instance) GameManager::Instance->StickShow();
+  }
+};
+
+}  // namespace
 
 Step tasks::shot(LevelBuilder& level, const data::Node& entry) {
   const data::Node of = entry["of"];
@@ -13,6 +24,7 @@ Step tasks::shot(LevelBuilder& level, const data::Node& entry) {
   shot.onstart = true;
   shot.time_ = entry["seconds"].within(0.5, 30).number(3);
   shot.Cutscenecam = level.addView(entry, subject, math::yawOf(level.here - subject) + 25, 8, 2.5f);
+  if (level.isOnFoot()) shot.Cutscenecam->object().add<FarmerWaits>();
   whenShown(shot.object(), [&shot, &driver = level.driver] {
     shot.Maincam = driver.MainCamera;
     shot.Player = driver.Player;

@@ -70,7 +70,7 @@ void BlowManager::onFirstFrame() {
 void BlowManager::Clean(int value) {
   CleaningValue = std::clamp(CleaningValue + float(value), 0.0f, MaxCleaningValue);
   Filbar->setFillAmount(CleaningValue / MaxCleaningValue);
-  if (Filbar->fillAmount() < 0.6f || std::exchange(Succes, true)) return;
+  if (Filbar->fillAmount() < enough || std::exchange(Succes, true)) return;
   reportSuccess();
   Bar->object().setActive(false);
   Blower->setEnabled(false);

@@ -41,10 +41,11 @@ class LeafBlow : public scene::Component {
   void onFrame() override;
 };
 
-/// Counts the leaves that are blown away, and wins the level when the bar is 60 % full.
+/// Counts the leaves that are blown away, and wins the level when the bar is full enough.
 class BlowManager : public scene::Component {
  public:
   static inline Ref<BlowManager> Instance;
+  static constexpr float enough = 0.6f;  ///< The share of the bar that wins.
 
   void Clean(int value);
   void LeafBlownAway() { Clean(10); }
