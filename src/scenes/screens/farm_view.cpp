@@ -68,7 +68,7 @@ void addFamilyView() {
   art::dressAnimal(standAt("Sheep", spot + Vec3(7, 0, -7.1f), 320), Species::Sheep).play(art::animalStates::graze);
 
   render::Camera& camera = addScreenCamera(36);
-  camera.shadowDistance = 24;
+  camera.shadowDistance = 11;
   animate(camera.object(), [&eye = camera.object(), spot](float seconds) {
     eye.setPosition(spot +
                     Vec3(-7.2f + 0.3f * std::sin(seconds * 0.13f), 1.5f, 0.4f + 0.7f * std::sin(seconds * 0.17f)));
@@ -93,7 +93,7 @@ void addGallopView() {
   art::addHoofDust(horse);
   art::dressAnimal(foal, Species::Foal);
   render::Camera& camera = addScreenCamera(38);
-  camera.shadowDistance = 20;
+  camera.shadowDistance = 12;
   animate(horse, [&, &eye = camera.object(), middle = art::valley().place("paddock").position](float seconds) {
     const float angle = startAngle + degreesPerSecond * seconds;
     horse.setPose(poseOnCircle(middle, radius, angle));

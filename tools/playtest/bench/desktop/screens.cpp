@@ -1,7 +1,9 @@
 #include "flow/names.h"
 #include "platform/consent/local_provider.h"
+#include "platform/device/device.h"
 #include "platform/render/desktop/display.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "playtest/desktop/frame_measure.h"
 
 namespace brindlemoor::playtest {
@@ -23,12 +25,17 @@ void measureScreens(Figures& figures) {
   drawFirstFrame(application);
   figures.report("window_to_splash_ms", sinceLaunch.milliseconds());
 
-  for (const char* name : {scene_names::mainMenu, scene_names::playerStore, scene_names::levelSelection}) {
-    Figures screen(fmt::format("screens.{}", name));
-    scene::load(name);
+  const auto measure = [&application](const char* label, const char* sceneName) {
+    Figures screen(fmt::format("screens.{}", label));
+    scene::load(sceneName);
     screen.report("first_frame_ms", millisecondsPerCall([&] { drawFirstFrame(application); }));
     measureFrames(screen, application, 90);
-  }
+  };
+  measure("daily_reward", scene_names::mainMenu);
+  store::set("NextDay", device::today().dayOfYear + 1);
+  measure("menu", scene_names::mainMenu);
+  measure("stable", scene_names::playerStore);
+  measure("modes", scene_names::levelSelection);
 }
 
 const Benchmark benchmark("screens", measureScreens);
