@@ -21,12 +21,13 @@ std::array<Vec3, 5> cornersOf(const Arena& arena) {
   return {min, {min.x, 0, max.z}, max, {max.x, 0, min.z}, min};
 }
 
-void drawSand(MeshBuilder& mesh, const Arena& arena) {
+void drawGround(MeshBuilder& mesh, const Arena& arena) {
   const std::vector<float> xs = steps(arena.min.x - 1, arena.max.x + 1, 2.5f);
+  const Color ground = arena.going == Going::Turf ? palette::grass : palette::dirt;
   const float south = arena.min.z - 1, north = arena.max.z + 1;
   for (std::size_t i = 1; i < xs.size(); ++i) {
     mesh.quad({xs[i - 1], 0, south}, {xs[i - 1], 0, north}, {xs[i], 0, north}, {xs[i], 0, south},
-              math::lerp(palette::sand, palette::dirt, i % 2 ? 0.55f : 0.68f));
+              ground.shaded(i % 2 ? 1.06f : 0.99f));
   }
   const auto at = [&](float along, float aside, float height) {
     return arena.line.point(along, aside) + math::up * height;
@@ -53,6 +54,33 @@ void drawSide(MeshBuilder& mesh, float length, Lod lod) {
     if (i % 2 == 1) mesh.box({0, 0.75f, 0.12f}, {2.5f, 0.8f, 0.05f}, festive(int(i)));
     if (i % 4 == 2 && lod == Lod::Near) drawFlowerBed(mesh, {0, 0, 0.3f}, 2, festive(int(i) + 3));
   }
+}
+
+/// Spots in the ring that are well clear of the line, of the fence and of each other.
+std::vector<Vec3> gardenSpots(const Arena& arena) {
+  constexpr float clearOfLine = 10.5f, clearOfEachOther = 24;
+  const std::vector<float> marks = steps(-runOut, arena.line.length() + runOut, 2);
+  std::vector<Vec3> spots;
+  for (const float x : steps(arena.min.x + 5, arena.max.x - 5, 1)) {
+    for (const float z : steps(arena.min.z + 5, arena.max.z - 5, 3)) {
+      const Vec3 spot{x, 0, z};
+      const auto isNearSpot = [&](Vec3 other) { return glm::distance(spot, other) < clearOfEachOther; };
+      const auto isNearLine = [&](float along) { return glm::distance(spot, arena.line.point(along)) < clearOfLine; };
+      if (std::ranges::none_of(spots, isNearSpot) && std::ranges::none_of(marks, isNearLine)) spots.push_back(spot);
+    }
+  }
+  return spots;
+}
+
+/// A round bed of flowers, low enough to ride through.
+void drawGarden(MeshBuilder& mesh, Color flowers, Lod lod) {
+  mesh.lathe({}, {{3.3f, 0}, {3.2f, 0.12f}, {3, 0.12f}}, palette::white, 12);
+  mesh.lathe({}, {{3, 0.12f}, {0, 0.3f}}, lod == Lod::Near ? palette::darkLeaf : flowers, 12);
+  for (float i = 0; lod == Lod::Near && i < 44; ++i) {
+    const Vec3 place = math::heading(137.5f * i) * (2.7f * std::sqrt((i + 4) / 48)) + math::up * 0.2f;
+    mesh.lathe(place, {{0.36f, 0}, {0, 0.3f}}, i < 14 ? palette::white : flowers.shaded(mesh.random.range(0.95f, 1.15f)), 5);
+  }
+  mesh.lathe({}, {{0.12f, 0}, {0.1f, 1.5f}}, palette::bark, 4).blob({0, 2, 0}, Vec3(0.85f), palette::leaf, 0.06f);
 }
 
 void drawPottedTree(MeshBuilder& mesh, Vec3 base) {
@@ -146,7 +174,7 @@ std::vector<Pose> Arena::standPoses() const {
 
 void addArena(scene::Object& parent, const Arena& arena) {
   scene::Object& ring = parent.addChild("Ring");
-  addBackdrop(ring, [arena](MeshBuilder& mesh) { drawSand(mesh, arena); });
+  addBackdrop(ring, [arena](MeshBuilder& mesh) { drawGround(mesh, arena); });
 
   std::vector<Clearing> clearings;
   Solids walls;
@@ -160,6 +188,12 @@ void addArena(scene::Object& parent, const Arena& arena) {
     const Vec3 tent = from + math::heading(math::yawOf(to - from) - 135) * 8.0f;
     addStructure(ring, [tent, side](MeshBuilder& mesh, Lod) { drawMarquee(mesh, tent, festive(2 * side)); });
     clearings.push_back({tent, 5});
+  }
+  int colour = 0;
+  for (const Vec3& spot : gardenSpots(arena)) {
+    walls.push_back(solidPost(spot, 0.3f, barrierHeight - 0.5f));
+    addStructure(ring.addChild("Garden", spot),
+                 [flowers = festive(colour += 5)](MeshBuilder& mesh, Lod lod) { drawGarden(mesh, flowers, lod); });
   }
   ring.add<physics::SceneryCollider>(std::make_shared<physics::Scenery>(std::move(walls)));
 
@@ -192,8 +226,11 @@ scene::Objects addObstacle(scene::Object& object, Obstacle kind, float height, i
 void addCourseArrow(scene::Object& object) {
   const auto draw = [](MeshBuilder& mesh) {
     const auto lying = mesh.at({}, {90, 0, 0});
-    mesh.prism({}, {{-0.42f, 0.05f}, {0, 0.7f}, {0.42f, 0.05f}}, 0.14f, palette::green.shaded(1.25f));
-    mesh.box({0, -0.25f, 0}, {0.32f, 0.6f, 0.14f}, palette::green.shaded(1.25f));
+    for (const auto& [rim, color] : {std::pair{0.0f, palette::yellow}, {0.06f, palette::red}}) {
+      const float depth = 0.14f - rim;
+      mesh.prism({}, {{-0.36f - 2.2f * rim, -rim}, {0, 0.5f + 1.7f * rim}, {0.36f + 2.2f * rim, -rim}}, depth, color);
+      mesh.box({0, -0.22f, 0}, {0.26f + 2 * rim, 0.44f + 2 * rim, depth}, color);
+    }
   };
   addMesh(object, "course arrow", draw, cachedMaterial("course arrow", {.emission = 0.4f})).castsShadow = false;
 }

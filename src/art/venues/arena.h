@@ -5,7 +5,7 @@
 
 namespace brindlemoor::art {
 
-/// A fenced ring of sand round a jump course, whose line is marked on the ground.
+/// A fenced ring round a jump course, whose line is marked on the ground.
 struct Arena {
   explicit Arena(Line course);
 
@@ -14,6 +14,7 @@ struct Arena {
 
   Line line;
   Vec3 min, max;  ///< The corners of the ring.
+  Going going = Going::Turf;
   Season season = Season::Summer;
 };
 
@@ -35,7 +36,7 @@ inline constexpr Vec3 barSize{5.6f, 0.16f, 0.16f};
 /// children with a renderer each and no collider.
 scene::Objects addObstacle(scene::Object& object, Obstacle kind, float height, int number);
 
-/// A fat green arrow along +z.
+/// A fat yellow arrow along +z.
 void addCourseArrow(scene::Object& object);
 
 }  // namespace brindlemoor::art

@@ -85,8 +85,8 @@ std::vector<render::Placement> plantTrees(const Land& land, int count, int seed)
   math::Random random{std::uint64_t(seed)};
   std::vector<render::Placement> trees;
   for (int tries = 0; tries < 30 * count && int(trees.size()) < count; ++tries) {
-    const Vec3 spot = land.pickSpot(random, 5, tries % 3 ? 130 : 25);
-    if (noise(spot / 30.0f + 11.0f) < 0.48f || land.room(spot) < 5) continue;
+    const Vec3 spot = land.pickSpot(random, 7, tries % 3 ? 130 : 25);
+    if (noise(spot / 30.0f + 11.0f) < 0.48f || land.room(spot) < 7) continue;
     trees.push_back({spot, math::euler(0, random.range(0.0f, 360.0f), 0), Vec3(random.range(0.85f, 1.35f)),
                      colors::white.shaded(random.range(0.88f, 1.0f))});
   }
@@ -121,7 +121,7 @@ void addCountryside(scene::Object& parent, std::vector<Clearing> clearings, Seas
                                        {Tree::Maple, Tree::Pine, Tree::Maple}};
   int seed = 0;
   for (const Tree kind : treesOfSeason[int(season)]) {
-    scatter(country, kind, ScatterRenderer::layout([land, seed = ++seed] { return plantTrees(*land, 170, seed); }));
+    scatter(country, kind, ScatterRenderer::layout([land, seed = ++seed] { return plantTrees(*land, 140, seed); }));
   }
   const int clearingCount = int(land->clearings.size());
   for (const auto& [kind, density] : {std::pair{Cover::Bush, 2}, {Cover::Wildflowers, 9}, {Cover::Daisies, 7}}) {

@@ -6,6 +6,8 @@
 
 namespace brindlemoor::art {
 
+/// What the horses run on.
+enum class Going { Turf, Dirt };
 enum class Season { Spring, Summer, Autumn };
 
 /// A round patch of ground that stays level and unplanted.

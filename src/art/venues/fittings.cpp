@@ -32,7 +32,7 @@ std::string_view strokesOf(char letter) {
 
 void drawPenDot(MeshBuilder& mesh, Vec2 at, float radius, Color color) {
   const auto upright = mesh.at(Vec3(at, 0.06f), {90, 0, 0});
-  mesh.disc({}, radius, color, 8);
+  mesh.disc({}, radius, color, 6);
 }
 
 /// One of `count` panels of a round shape with this profile of (radius, height).

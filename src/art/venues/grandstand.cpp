@@ -91,7 +91,7 @@ class CrowdGroup : public render::MeshRenderer {
   void collect(render::Frame& frame) override {
     if (!mesh) {
       mesh = meshFor(Lod::Near);
-      details = {{48, meshFor(Lod::Far)}};
+      details = {{40, meshFor(Lod::Far)}};
     }
     const float beat = float(std::fmod(time::now() * (1.7 + 0.3 * group), 1));
     object().setLocalPosition(math::up * (0.8f * beat * (1 - beat) - 0.1f));

@@ -11,6 +11,8 @@ namespace {
 constexpr float halfWidth = Racecourse::halfWidth;
 constexpr float railAside = halfWidth + 0.2f;
 constexpr float stretchLength = 60;
+/// Beyond this, what stands by the track is lost among the trees.
+constexpr float sightDistance = 210;
 constexpr std::array sides{-1.0f, 1.0f};
 
 void drawSurface(MeshBuilder& mesh, const Racecourse& course) {
@@ -140,7 +142,7 @@ void addMarquees(scene::Object& parent, const Line& line, std::vector<Clearing>&
     ++count;
     if (std::ranges::any_of(clearings, isInTheWay)) continue;
     clearings.push_back({spot, radius});
-    addStructure(parent, [spot, count](MeshBuilder& mesh, Lod) { drawMarquee(mesh, spot, festive(2 * count)); });
+    addStructure(parent, [spot, count](MeshBuilder& mesh, Lod) { drawMarquee(mesh, spot, festive(2 * count)); }).drawDistance = sightDistance;
   }
 }
 
@@ -157,12 +159,12 @@ void drawStalls(MeshBuilder& mesh, int stalls, Lod lod) {
     const float x = width * float(i) - halfWidth;
     for (const float z : {0.0f, -3.0f}) mesh.block({x, 0, z}, {0.16f, 1.55f, 0.16f}, palette::white);
     mesh.box({x, 0.95f, -1.5f}, {0.08f, 0.7f, 3}, palette::blue);
-    mesh.blob({x, 1.63f, 0}, Vec3(0.14f), palette::gold, 0);
+    if (lod == Lod::Near) mesh.blob({x, 1.63f, 0}, Vec3(0.14f), palette::gold, 0);
   }
   for (int i = 0; i < stalls; ++i) {
     const float x = stallAside(i, stalls);
     mesh.box({x, 6, 0}, {1, 1.1f, 0.06f}, festive(i));
-    drawLettering(mesh, std::to_string(i + 1), {x, 6}, 0.65f, palette::white);
+    if (lod == Lod::Near) drawLettering(mesh, std::to_string(i + 1), {x, 6}, 0.65f, palette::white);
   }
 }
 
@@ -210,9 +212,10 @@ void addRacecourse(scene::Object& parent, const Racecourse& course) {
   addBackdrop(track, [course](MeshBuilder& mesh) { drawSurface(mesh, course); });
   const std::vector<float> joints = steps(from, to, stretchLength);
   for (std::size_t i = 1; i < joints.size(); ++i) {
-    addStructure(track, [line, from = joints[i - 1], to = joints[i]](MeshBuilder& mesh, Lod lod) {
+    const auto draw = [line, from = joints[i - 1], to = joints[i]](MeshBuilder& mesh, Lod lod) {
       drawStretch(mesh, line, from, to, lod);
-    });
+    };
+    addStructure(track, draw, 30).drawDistance = sightDistance;
   }
   for (const float end : {from, to}) addStructure(addChildAt(track, "Hedge", line.pose(end)), drawEndHedge);
   addStructure(addChildAt(track, "FinishArch", line.pose(line.length())), drawFinish);
@@ -241,8 +244,12 @@ GateWings addStartGates(scene::Object& object, int stalls) {
   return wings;
 }
 
-void addHurdle(scene::Object& object) { addMesh(object, "hurdle", drawHurdle).drawDistance = 220; }
+void addHurdle(scene::Object& object) { addMesh(object, "hurdle", drawHurdle).drawDistance = sightDistance; }
 
-void addPuddle(scene::Object& object) { addMesh(object, "puddle", drawPuddle).castsShadow = false; }
+void addPuddle(scene::Object& object) {
+  render::MeshRenderer& renderer = addMesh(object, "puddle", drawPuddle);
+  renderer.castsShadow = false;
+  renderer.drawDistance = sightDistance / 2;
+}
 
 }  // namespace brindlemoor::art

@@ -5,8 +5,6 @@
 
 namespace brindlemoor::art {
 
-enum class Going { Turf, Dirt };
-
 /// A railed track that starts where its line does and has its finish where that ends.
 struct Racecourse {
   static constexpr float halfWidth = 6.5f;

@@ -55,12 +55,14 @@ std::vector<Course::Entry> Course::all(std::string_view kind) const {
 
 float sideOf(const data::Node& word) { return float(word.oneOf({"left", "middle", "right"}) - 1); }
 
+art::Going goingOf(const data::Node& section) { return art::Going(section["going"].oneOf({"turf", "dirt"}, 0)); }
+
 art::Season seasonOf(const data::Node& section) {
   return art::Season(section["season"].oneOf({"spring", "summer", "autumn"}, 1));
 }
 
 void addCourseCoins(const LevelBuilder& level, const Course& course, float aside) {
-  constexpr float count = 5;
+  constexpr float count = 4;
   scene::Object& coins = level.add("Coins");
   for (const Course::Entry& leg : course.legs) {
     if (!leg.node["coins"]) continue;

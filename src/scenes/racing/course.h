@@ -29,6 +29,7 @@ struct Course {
 
 /// -1, 0 or 1 for `left`, `middle` or `right`.
 float sideOf(const data::Node& word);
+art::Going goingOf(const data::Node& section);
 art::Season seasonOf(const data::Node& section);
 
 /// The trails of the legs that have `coins`; those to a side lie `aside` metres from the line.

@@ -33,11 +33,13 @@ void addVenue(const LevelBuilder& level, const art::Arena& arena) {
 }
 
 Target& addArrow(scene::Object& horse, const ui::Canvas& controls) {
-  scene::Object& holder = horse.addChild("ArrowHolder", {0, 3.05f, 0.6f});
+  scene::Object& holder = horse.addChild("ArrowHolder", {0, 3.7f, 0.6f});
   scene::Object& arrow = holder.addChild("Arrow");
   scene::Object& shown = hidden(arrow.addChild("Model"));
   art::addCourseArrow(shown);
   whenShown(controls.object(), [&shown] { shown.setActive(true); });
+  // Tipped towards the rider, or it would be seen edge on.
+  everyFrame(shown, [&shown, &arrow, &horse] { shown.setRotation(math::angleAxis(-40, horse.right()) * arrow.rotation()); });
   return arrow.add<Target>();
 }
 
@@ -118,6 +120,7 @@ void sections::arena(LevelBuilder& level, const data::Node& section) {
   const Course course(section["line"], {"jump", "lesson"});
   if (course.all("jump").empty()) section["line"].expected("at least one jump");
   art::Arena arena(course.line);
+  arena.going = goingOf(section);
   arena.season = seasonOf(section);
   level.groundHeight = [](Vec3) { return 0.0f; };
   level.spawn = course.line.pose(0);

@@ -4,6 +4,7 @@
 #include "modes/race/pacer.h"
 #include "modes/race/ranking.h"
 #include "platform/animal/ai.h"
+#include "platform/render/renderer.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -47,8 +48,8 @@ void sendRunning(scene::Object& horse, const Field& field, float lane, int rank)
 }
 
 scene::Object& addPlaceLabel(scene::Object& horse, scene::Object& camera) {
-  scene::Object& label = hidden(horse.addChild("Place", math::up * 3.2f));
-  ui::Canvas::inWorld(label, Vec2(100), 0.008f).visibleDistance = 70;
+  scene::Object& label = hidden(horse.addChild("Place", math::up * 3.0f));
+  ui::Canvas::inWorld(label, Vec2(100), 0.0058f).visibleDistance = 70;
   ui::Image& disc = addImage(label, "Disc", buttonSprite(tone::red, ui::Shape::round), whole());
   auto& display = label.add<PositionDisplay>();
   display.text = addLabel(disc, "", whole(), 70);
@@ -66,6 +67,7 @@ Opponents addOpponents(scene::Object& parent, const Field& field, scene::Object&
     // The quickest start beside the player, to either side in turn.
     const int stall = field.playersStall() + (rank % 2 ? 1 : -1) * (rank / 2 + 1);
     const Racer racer = addRacer(parent, field.startPose(stall), field.turnout, rank + 1);
+    racer.rider.get<render::Renderer>()->castsShadow = false;
     sendRunning(racer.horse, field, art::stallAside(stall, field.stalls()), rank);
     all.racers.emplace_back(hidden(racer.root));
     all.placeLabels.emplace_back(addPlaceLabel(racer.horse, camera));

@@ -47,11 +47,11 @@ Field readField(const data::Node& section, const Course& course, Turnout turnout
 
 void addVenue(LevelBuilder& level, const data::Node& section, const Course& course) {
   const art::Line& line = course.line;
-  art::Racecourse venue{line, art::Going(section["going"].oneOf({"turf", "dirt"}, 0)), seasonOf(section)};
+  art::Racecourse venue{line, goingOf(section), seasonOf(section)};
   scene::Object& ground = *level.driver.RaceTrack;
 
   const float finish = line.length();
-  std::vector<std::pair<float, float>> stands{{4, -1}, {4, 1}, {finish - 6, -1}, {finish - 6, 1}, {finish + 26, -1}};
+  std::vector<std::pair<float, float>> stands{{-12, -1}, {-12, 1}, {finish - 6, -1}, {finish - 6, 1}, {finish + 26, -1}};
   for (const Course::Entry& stand : course.all("stand")) stands.emplace_back(stand.from, sideOf(stand.node["on"]));
   int number = 0;
   for (const auto& [along, side] : stands) {
@@ -189,7 +189,7 @@ void addGates(const LevelBuilder& level, const Field& field, LevelData& slot) {
   doors.LeftDoors = std::move(left);
   doors.RightDoors = std::move(right);
   slot.LevelRaceStart = doors;
-  slot.RaceStartCam = addStillCamera(level.root, {-3.5f, 2.6f, 12.5f}, {-0.4f, 3.5f, 0});
+  slot.RaceStartCam = addStillCamera(level.root, {-3.2f, 2.7f, 8.6f}, {-0.6f, 1.7f, 0});
 }
 
 scene::Object& addFinishLine(const LevelBuilder& level, const Field& field, bool isTimed) {

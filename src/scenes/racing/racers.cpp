@@ -2,6 +2,7 @@
 
 #include "art/vehicles/wagon.h"
 #include "platform/animal/wagon.h"
+#include "platform/render/renderer.h"
 #include "scenes/gameplay/riders.h"
 #include "scenes/wiring.h"
 #include "world/player/animal_tuning.h"
@@ -11,12 +12,23 @@ namespace {
 
 constexpr std::array names{"Brindle", "Thunder", "Biscuit", "Comet", "Maple", "Pepper", "Dancer", "Clover"};
 
+/// A whole field is in view at once, so an opponent never shows its finest model.
+void simplify(scene::Object& horse) {
+  render::MeshRenderer& renderer = *horse.get<render::MeshRenderer>();
+  renderer.mesh = renderer.details.front().mesh;
+  renderer.details = {{14, renderer.details.back().mesh}};
+}
+
 scene::Object& addHorse(scene::Object& parent, const Pose& pose, int number, art::Tack tack) {
   scene::Object& horse = parent.addChild(names.at(number), pose.position, pose.rotation);
   addHiddenChild(horse, "FinishCamera");
   constexpr art::Species stallion = art::Species::Stallion;
-  number == 0 ? art::dressPlayerHorse(horse, stallion, tack)
-              : art::dressHorse(horse, stallion, art::racerLook(number), tack);
+  if (number == 0) {
+    art::dressPlayerHorse(horse, stallion, tack);
+  } else {
+    art::dressHorse(horse, stallion, art::racerLook(number), tack);
+    simplify(horse);
+  }
   return horse;
 }
 
