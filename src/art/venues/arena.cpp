@@ -72,15 +72,18 @@ std::vector<Vec3> gardenSpots(const Arena& arena) {
   return spots;
 }
 
-/// A round bed of flowers, low enough to ride through.
-void drawGarden(MeshBuilder& mesh, Color flowers, Lod lod) {
-  mesh.lathe({}, {{3.3f, 0}, {3.2f, 0.12f}, {3, 0.12f}}, palette::white, 12);
-  mesh.lathe({}, {{3, 0.12f}, {0, 0.3f}}, lod == Lod::Near ? palette::darkLeaf : flowers, 12);
-  for (float i = 0; lod == Lod::Near && i < 44; ++i) {
-    const Vec3 place = math::heading(137.5f * i) * (2.7f * std::sqrt((i + 4) / 48)) + math::up * 0.2f;
-    mesh.lathe(place, {{0.36f, 0}, {0, 0.3f}}, i < 14 ? palette::white : flowers.shaded(mesh.random.range(0.95f, 1.15f)), 5);
+/// Round beds of flowers, low enough to ride through.
+void drawGardens(MeshBuilder& mesh, const Arena& arena) {
+  int number = 0;
+  for (const Vec3& spot : gardenSpots(arena)) {
+    const auto lying = mesh.at(spot);
+    const Color flowers = festive(number += 5);
+    mesh.lathe({}, {{2.9f, 0}, {2.7f, 0.12f}}, palette::white, 12).cone(math::up * 0.12f, 2.7f, 0.1f, palette::darkLeaf, 12);
+    for (float i = 0; i < 56; ++i) {
+      const Vec3 place = math::heading(137.5f * i) * (2.4f * std::sqrt(i / 56)) + math::up * (0.42f - 0.005f * i);
+      mesh.lathe(place, {{0.33f, 0}, {0, 0.14f}}, (i < 14 ? palette::white : flowers).shaded(mesh.random.range(0.92f, 1.12f)), 6);
+    }
   }
-  mesh.lathe({}, {{0.12f, 0}, {0.1f, 1.5f}}, palette::bark, 4).blob({0, 2, 0}, Vec3(0.85f), palette::leaf, 0.06f);
 }
 
 void drawPottedTree(MeshBuilder& mesh, Vec3 base) {
@@ -175,6 +178,7 @@ std::vector<Pose> Arena::standPoses() const {
 void addArena(scene::Object& parent, const Arena& arena) {
   scene::Object& ring = parent.addChild("Ring");
   addBackdrop(ring, [arena](MeshBuilder& mesh) { drawGround(mesh, arena); });
+  addBackdrop(ring, [arena](MeshBuilder& mesh) { drawGardens(mesh, arena); });
 
   std::vector<Clearing> clearings;
   Solids walls;
@@ -188,12 +192,6 @@ void addArena(scene::Object& parent, const Arena& arena) {
     const Vec3 tent = from + math::heading(math::yawOf(to - from) - 135) * 8.0f;
     addStructure(ring, [tent, side](MeshBuilder& mesh, Lod) { drawMarquee(mesh, tent, festive(2 * side)); });
     clearings.push_back({tent, 5});
-  }
-  int colour = 0;
-  for (const Vec3& spot : gardenSpots(arena)) {
-    walls.push_back(solidPost(spot, 0.3f, barrierHeight - 0.5f));
-    addStructure(ring.addChild("Garden", spot),
-                 [flowers = festive(colour += 5)](MeshBuilder& mesh, Lod lod) { drawGarden(mesh, flowers, lod); });
   }
   ring.add<physics::SceneryCollider>(std::make_shared<physics::Scenery>(std::move(walls)));
 

@@ -21,6 +21,8 @@ using physics::Role;
 constexpr float canter = 6.5f;
 /// A long, high leap leaves a child about two thirds of a second in which to press the button.
 constexpr Vec2 leap{1.35f, 1.25f};
+/// How far before the bars a good jump starts.
+constexpr float takeOff = 3.6f;
 /// Past the last bar by more than the horse is thick, so that a bar never falls after its obstacle has been counted.
 constexpr float passBeyondBars = 1.6f;
 
@@ -33,7 +35,7 @@ void addVenue(const LevelBuilder& level, const art::Arena& arena) {
 }
 
 Target& addArrow(scene::Object& horse, const ui::Canvas& controls) {
-  scene::Object& holder = horse.addChild("ArrowHolder", {0, 3.7f, 0.6f});
+  scene::Object& holder = horse.addChild("ArrowHolder", {0, 4.45f, 0.6f});
   scene::Object& arrow = holder.addChild("Arrow");
   scene::Object& shown = hidden(arrow.addChild("Model"));
   art::addCourseArrow(shown);
@@ -61,7 +63,7 @@ JumpModeManager& addManager(const LevelBuilder& level, const Course& course, con
   manager.PlayerCam = rig.get<render::Camera>();
 
   const RidingControls controls(player.horse, RidingControls::Steering::Sharp);
-  ui::Button& stop = addThumbButton(controls, "Stop", discSprite(tone::red, "✋"), {input::Key::S, input::Key::Down});
+  ui::Button& stop = addHoldButton(controls.canvas, "Stop", discSprite(tone::red, "✋"), thumb::sprint, {input::Key::S, input::Key::Down});
   whileHeld(stop, [&legs](bool held) { legs.speedMultiplier = held ? 0 : 1; });
   addLessons(level, course, 2 * glm::distance(arena.min, arena.max), controls, "stop", stop);
   manager.HorseDirectionArrow = addArrow(player.horse, controls.canvas);
@@ -85,8 +87,8 @@ void addPass(scene::Object& obstacle, LevelProgress& progress, float beyond) {
   pass.LP = progress;
   progress.TriggerCollider.emplace_back(gate);
 
-  scene::Object& beacon = gate.addChild("Beacon");
-  art::addBeacon(beacon, art::barSize.x / 2);
+  scene::Object& beacon = gate.addChild("TakeOffRing", -math::forward * takeOff);
+  art::addBeacon(beacon, 1.5f);
   everyFrame(beacon, [&beacon, &pass] { beacon.setActive(!pass.hasBeenHit); });
 }
 

@@ -31,6 +31,6 @@ struct Opponents {
 };
 
 /// The opponents, with doubles that stand in the stalls until they come on. Their labels face `camera`.
-Opponents addOpponents(scene::Object& parent, const Field& field, scene::Object& camera);
+Opponents addOpponents(scene::Object& parent, const Field& field, scene::Object& player, scene::Object& camera);
 
 }  // namespace brindlemoor::scenes

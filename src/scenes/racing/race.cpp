@@ -10,6 +10,7 @@
 #include "modes/race/race_start.h"
 #include "modes/race/ranking.h"
 #include "platform/animal/player_input.h"
+#include "platform/physics/character_controller.h"
 #include "scenes/racing/opponents.h"
 #include "scenes/racing/race_hud.h"
 #include "scenes/racing/racing.h"
@@ -87,6 +88,15 @@ void addHazards(const LevelBuilder& level, const Field& field) {
   }
 }
 
+/// Enters the player's horse in the race, and never lets it turn so far as to run the wrong way.
+void keepOnCourse(scene::Object& horse, const art::Line& line) {
+  constexpr float widestAngle = 50;
+  everyFrame(horse, [&horse, &progress = horse.add<RacerProgress>(), line] {
+    const float angle = math::deltaAngle(line.yaw(progress.distanceAlongTrack), math::yawOf(horse.forward()));
+    if (std::abs(angle) > widestAngle) horse.rotate({0, std::copysign(widestAngle, angle) - angle, 0});
+  });
+}
+
 /// Fills the holder that is a racer's first child.
 RotateCamera& addFinishCamera(scene::Object& horse, Vec3 place) {
   scene::Object& eye = horse.child(0);
@@ -114,15 +124,14 @@ RaceModeManager& addManager(LevelBuilder& level, const Course& course) {
   const Racer player = addRacer(mode, *level.spawn, Turnout::Saddle, 0);
   manager.Player = giveToPlayer(player, canter, sprint, {1, 1.15f});
   manager.Rider = player.rider;
-  player.horse.add<RacerProgress>();
   addFinishCamera(player.horse, {-4.6f, 2.2f, 3.2f});
   manager.freeLook = addChaseCamera(mode, player.horse, 6);
   manager.RaceCamera = manager.freeLook->object();
 
   const RidingControls controls(player.horse, RidingControls::Steering::Gentle);
   ui::Button& sprintButton =
-      addThumbButton(controls, "Sprint", discSprite(tone::amber, ui::Icon::Flash), {Key::LeftShift});
-  controls.input.sprintButtons = {sprintButton};
+      addHoldButton(controls.canvas, "Sprint", discSprite(tone::amber, ui::Icon::Flash), thumb::sprint, {Key::LeftShift});
+  controls.input.sprintButtons = {sprintButton.get<ui::PointerArea>()};
   scene::Object& streaks = addHiddenChild(mode, "SpeedStreaks");
   art::addSpeedStreaks(streaks);
   whileHeld(sprintButton, [&streaks](bool held) { streaks.setActive(held); });
@@ -141,8 +150,10 @@ RaceModeManager& addManager(LevelBuilder& level, const Course& course) {
 scene::Object& addPlayersWagon(LevelBuilder& level, RaceModeManager& manager, RaceStart_Mode3& start) {
   const Racer team = addRacer(manager.object(), *level.spawn, Turnout::Wagon, 0);
   animal::Animal& legs = giveToPlayer(team, canter, wagonSprint);
-  team.horse.add<RacerProgress>();
   manager.Rider = team.rider;
+  // About as wide as the wheels, to keep them out of the rails.
+  physics::CharacterController& body = *team.horse.get<physics::CharacterController>();
+  body.radius = body.height / 2;
 
   camera_rig::FreeLook& rig = addChaseCamera(manager.object(), team.horse, 9);
   rig.yAxis.value = 0.56f;
@@ -156,7 +167,7 @@ scene::Object& addPlayersWagon(LevelBuilder& level, RaceModeManager& manager, Ra
   drive.turnSpeed = 42;
   whileHeld(reins.left, [&drive](bool held) { held ? drive.StartTurningLeft() : drive.StopTurningLeft(); });
   whileHeld(reins.right, [&drive](bool held) { held ? drive.StartTurningRight() : drive.StopTurningRight(); });
-  whileHeld(addControlButton(reins.canvas, "Run", discSprite(tone::amber, ui::Icon::Flash), thumb::jump,
+  whileHeld(addHoldButton(reins.canvas, "Run", discSprite(tone::amber, ui::Icon::Flash), thumb::jump,
                              {Key::LeftShift, Key::W, Key::Up}),
             [&drive](bool held) { drive.SetRunning(held); });
 
@@ -189,7 +200,7 @@ void addGates(const LevelBuilder& level, const Field& field, LevelData& slot) {
   doors.LeftDoors = std::move(left);
   doors.RightDoors = std::move(right);
   slot.LevelRaceStart = doors;
-  slot.RaceStartCam = addStillCamera(level.root, {-3.2f, 2.7f, 8.6f}, {-0.6f, 1.7f, 0});
+  slot.RaceStartCam = addStillCamera(level.root, {-3.2f, 2.7f, 8.6f}, {-0.6f, 2.5f, 0});
 }
 
 scene::Object& addFinishLine(const LevelBuilder& level, const Field& field, bool isTimed) {
@@ -237,13 +248,14 @@ void sections::racecourse(LevelBuilder& level, const data::Node& section) {
   start.startPanel = level.driver.CountPanel;
   beepWithCountdown(level.driver);
   scene::Object& horse = hasWagons ? addPlayersWagon(level, manager, start) : manager.Player->object();
+  keepOnCourse(horse, course.line);
   art::addConfetti(*manager.RaceCameraEffect);
   manager.RaceCameraEffect->setParent(&horse, scene::Keep::Local);
 
   // The ranking, the labels and the clock come on after the opponents, so that each of those is counted.
   LevelData& slot = start.levelData[slotIndex];
   addGates(level, field, slot);
-  const auto [racers, placeLabels] = addOpponents(level.root, field, *manager.RaceCamera);
+  const auto [racers, placeLabels] = addOpponents(level.root, field, horse, *manager.RaceCamera);
   slot.Opponents = racers;
   slot.Opponents.emplace_back(addHiddenChild(level.root, "RaceManager").add<RaceManager>().object());
   std::ranges::copy(placeLabels, std::back_inserter(slot.Opponents));
@@ -252,9 +264,6 @@ void sections::racecourse(LevelBuilder& level, const data::Node& section) {
 
   level.named["start"] = slot.LevelRaceStart->object();
   level.named["finish"] = slot.Opponents.back();
-  level.named["hurdle"] = level.root.find("Hurdle");
-  level.named["mud"] = level.root.find("Mud");
-  std::erase_if(level.named, [](const auto& each) { return !each.second; });
 }
 
 }  // namespace brindlemoor::scenes

@@ -32,9 +32,9 @@ void steerBy(const Reins& reins, animal::Joystick& joystick, float response) {
 
 Reins::Reins(std::string name)
     : canvas(hidden(addScreen(std::move(name), layer::controls + 1))),
-      left(addControlButton(canvas, "Left", discSprite(tone::green, ui::Icon::ArrowLeft), leftPlace,
+      left(addHoldButton(canvas, "Left", discSprite(tone::green, ui::Icon::ArrowLeft), leftPlace,
                             {Key::A, Key::Left})),
-      right(addControlButton(canvas, "Right", discSprite(tone::green, ui::Icon::ArrowRight), rightPlace,
+      right(addHoldButton(canvas, "Right", discSprite(tone::green, ui::Icon::ArrowRight), rightPlace,
                              {Key::D, Key::Right})) {}
 
 RidingControls::RidingControls(scene::Object& horse, Steering steering)
@@ -51,16 +51,18 @@ RidingControls::RidingControls(scene::Object& horse, Steering steering)
     return;
   }
   steerBy<UIButtonFloatLRRace>(*this, joystick, 1);
-  // Enough for the tightest bend at a sprint, and too little to turn round between the rails.
+  // Enough for the tightest bend at a sprint.
   input.steeringGain = 1.9f;
 }
 
-ui::Button& addThumbButton(const Reins& reins, std::string name, ui::Sprite disc, std::vector<Key> keys) {
-  return addControlButton(reins.canvas, std::move(name), std::move(disc), thumb::sprint, std::move(keys));
+ui::Button& addHoldButton(Node parent, std::string name, ui::Sprite disc, const Place& place, const std::vector<Key>& keys) {
+  ui::Button& button = addControlButton(parent, std::move(name), std::move(disc), place, keys);
+  button.object().add<ui::PointerArea>().keys = keys;
+  return button;
 }
 
 void whileHeld(ui::Button& button, const std::function<void(bool)>& call) {
-  auto& area = button.object().add<ui::PointerArea>();
+  ui::PointerArea& area = *button.get<ui::PointerArea>();
   area.onDown.add(button, [call](const ui::Touch&) { call(true); });
   area.onUp.add(button, [call](const ui::Touch&) { call(false); });
 }
@@ -87,8 +89,8 @@ void addLessons(const LevelBuilder& level, const Course& course, float width, co
     lesson.curruntparent = controls.canvas.object();
     lesson.info = hidden(addGroup(cards, "Lesson"));
 
-    ui::Image& card = addImage(*lesson.info, "Card", cardSprite(palette::wood), top(0, 195).sized(940, 170));
-    addText(card, entry.node["text"].text(), whole(40, 22), 46);
+    ui::Image& card = addImage(*lesson.info, "Card", cardSprite(palette::wood), bottom(12, 95).sized(860, 150));
+    addText(card, entry.node["text"].text(), whole(30, 18), 44);
     popIn(card);
     addPointingHand(*lesson.info, topic.pointAt).setActive(true);
     whenShown(*lesson.info, [&lesson, &cards] {

@@ -28,9 +28,9 @@ struct RidingControls : Reins {
   animal::PlayerInput& input;
 };
 
-/// The round button beside the jump button.
-ui::Button& addThumbButton(const Reins& reins, std::string name, ui::Sprite disc, std::vector<input::Key> keys);
-/// Tells `call` when the button goes down and when it comes up.
+/// A control button with a pointer area, which also takes a key that has been down since before it was shown.
+ui::Button& addHoldButton(theme::Node parent, std::string name, ui::Sprite disc, const theme::Place& place, const std::vector<input::Key>& keys);
+/// Tells `call` when such a button goes down and when it comes up.
 void whileHeld(ui::Button& button, const std::function<void(bool held)>& call);
 
 /// The zones of a course's `lesson` entries, `width` across. Each hands over its buttons with a line about them, while
