@@ -54,6 +54,21 @@ TEST_F(JumpCourse, AJumpFromAnywhereInTheGoldenRingClearsTheHighestBars) {
   }
 }
 
+TEST_F(JumpCourse, NoJumpGetsOverTheFenceOfTheRing) {
+  startLevel(ModeIndex::Race, 4);
+  constexpr float eastFence = 12;
+  for (const float yaw : {90.0f, 50.0f}) {
+    for (float start = 0; start < 7; start += 0.35f) {
+      horse().setPose({{start, 0, -5}, math::euler(0, yaw, 0)});
+      run(0.8f);
+      tap(Key::Space);
+      run(1.3f);
+      EXPECT_LT(horse().position().x, eastFence) << start << " at " << yaw;
+      EXPECT_LT(horse().position().y, 0.1f) << start << " at " << yaw;
+    }
+  }
+}
+
 TEST_F(JumpCourse, ObstaclesCountInOrderAndAMissedOneCanBeComeBackTo) {
   startLevel(ModeIndex::Race, 4);
   rideAt(0, {}, 7);

@@ -82,7 +82,7 @@ TEST_F(Race, TheClockShowsMinutesAndTurnsRedAtTheWarningTime) {
     Color color;
   };
   for (auto [left, text, color] :
-       {Case{65.5f, "01:05", colors::white}, {10.01f, "00:10", colors::white}, {10, "00:10", colors::red}}) {
+       {Case{65.5f, "01:05", colors::white}, {10.01f, "00:10", colors::white}, {10, "00:10", finish().warningColor}}) {
     finish().currentTime = left;
     step();
     EXPECT_EQ(finish().timerText->text(), text);

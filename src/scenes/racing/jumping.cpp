@@ -19,7 +19,7 @@ using art::Sound;
 using physics::Role;
 
 constexpr float canter = 6.5f;
-/// A long, high leap leaves a child about two thirds of a second in which to press the button.
+/// A long, high leap leaves a child plenty of time in which to press the button.
 constexpr Vec2 leap{1.35f, 1.25f};
 /// How far before the bars a good jump starts.
 constexpr float takeOff = 3.6f;
@@ -136,7 +136,7 @@ void sections::arena(LevelBuilder& level, const data::Node& section) {
   art::addConfetti(*progress.Complete_particle);
   addAnnouncement(level, "Too many bars down!", [&progress] { return progress.currentHits >= progress.requiredHits; });
 
-  const float height = section["height"].within(0.7, 1.4).number();
+  const float height = section["height"].within(0.7, 1.25).number();
   for (const Course::Entry& jump : course.all("jump")) {
     scene::Object& obstacle = addObstacle(level, progress, jump.node, course.line.pose(jump.from), height);
     level.named[fmt::format("jump{}", progress.obstacles.size())] = obstacle;

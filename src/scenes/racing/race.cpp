@@ -124,7 +124,7 @@ RaceModeManager& addManager(LevelBuilder& level, const Course& course) {
   const Racer player = addRacer(mode, *level.spawn, Turnout::Saddle, 0);
   manager.Player = giveToPlayer(player, canter, sprint, {1, 1.15f});
   manager.Rider = player.rider;
-  addFinishCamera(player.horse, {-4.6f, 2.2f, 3.2f});
+  addFinishCamera(player.horse, {-1.2f, 2.2f, 5.5f});
   manager.freeLook = addChaseCamera(mode, player.horse, 6);
   manager.RaceCamera = manager.freeLook->object();
 
@@ -171,7 +171,7 @@ scene::Object& addPlayersWagon(LevelBuilder& level, RaceModeManager& manager, Ra
                              {Key::LeftShift, Key::W, Key::Up}),
             [&drive](bool held) { drive.SetRunning(held); });
 
-  RotateCamera& circling = addFinishCamera(team.horse, {-7.5f, 3, 3});
+  RotateCamera& circling = addFinishCamera(team.horse, {-3, 3, 7});
   whenShown(*manager.RaceCameraEffect, [&legs, &start, &circling] {
     start.Controls_level13->setActive(false);
     legs.alwaysForward = true;
@@ -209,6 +209,7 @@ scene::Object& addFinishLine(const LevelBuilder& level, const Field& field, bool
   auto& finish = line.add<FinishLine>();
   finish.timeRace = isTimed;
   finish.timeLimit = field.winningTime() - clockMargin;
+  finish.warningColor = tone::red.light;
   finish.timer = addClock(*level.driver.ButonsCanvas);
   finish.timerText = finish.timer->getInChildren<ui::Text>();
   addAnnouncement(level, "Time is up!",

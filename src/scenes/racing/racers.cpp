@@ -2,6 +2,7 @@
 
 #include "art/vehicles/wagon.h"
 #include "platform/animal/wagon.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/renderer.h"
 #include "scenes/gameplay/riders.h"
 #include "scenes/wiring.h"
@@ -55,6 +56,8 @@ animal::Animal& giveToPlayer(const Racer& racer, float canter, float sprint, Vec
   animal::Animal& legs = addLegs(horse, art::Species::Stallion);
   legs.speedSets.front().speeds[1].vertical = canter / legs.stride;
   legs.speedSets.front().speeds[2].vertical = sprint / legs.stride;
+  // The ground is level, and a step up at the top of a jump would get it over the rails.
+  horse.get<physics::CharacterController>()->stepOffset = 0.05f;
   addHoofbeats(horse);
 
   auto& jump = horse.add<longjumpcontrols>();
