@@ -19,7 +19,9 @@ class JumpCourse : public LevelTest {
   void rideAt(int index, std::optional<float> takeOff = {}, float aside = 0) {
     const scene::Object& obstacle = *course().obstacles.at(index);
     horse().setPose({obstacle.toWorld({aside, 0, -11}), obstacle.rotation()});
-    const auto reaches = [&](float z) { return runUntil([&] { return obstacle.toLocal(horse().position()).z > z; }, 5); };
+    const auto reaches = [&](float z) {
+      return runUntil([&] { return obstacle.toLocal(horse().position()).z > z; }, 5);
+    };
     if (takeOff && reaches(-*takeOff)) tap(Key::Space);
     ASSERT_TRUE(reaches(7));
   }

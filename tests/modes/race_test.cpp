@@ -91,15 +91,16 @@ TEST_F(Race, TheClockShowsMinutesAndTurnsRedAtTheWarningTime) {
 }
 
 TEST_F(Race, TheClockRunsOutJustBeforeTheQuickestOpponentFinishes) {
-    for (const auto& [id, fps] : {std::pair{2, 144.0f}, {3, 30.0f}, {5, 60.0f}, {7, 30.0f}, {8, 144.0f}, {10, 30.0f}, {12, 60.0f}}) {
-      SCOPED_TRACE(fmt::format("level {} at {} fps", id, fps));
-      frameSeconds = 1 / fps;
-      restart();
-      startRunning(id);
-      ASSERT_TRUE(runUntil([] { return finish().raceEnded; }, 90));
-      EXPECT_EQ(finish().currentTime, 0);
-      EXPECT_NEAR(progressOf(finish().object().position()) - leader().distanceAlongTrack, 4, 2.5f);
-    }
+  for (const auto& [id, fps] :
+       {std::pair{2, 144.0f}, {3, 30.0f}, {5, 60.0f}, {7, 30.0f}, {8, 144.0f}, {10, 30.0f}, {12, 60.0f}}) {
+    SCOPED_TRACE(fmt::format("level {} at {} fps", id, fps));
+    frameSeconds = 1 / fps;
+    restart();
+    startRunning(id);
+    ASSERT_TRUE(runUntil([] { return finish().raceEnded; }, 90));
+    EXPECT_EQ(finish().currentTime, 0);
+    EXPECT_NEAR(progressOf(finish().object().position()) - leader().distanceAlongTrack, 4, 2.5f);
+  }
 }
 
 TEST_F(Race, SprintingAloneLosesTheCupAndRestartGivesARaceThatCanBeWon) {
@@ -125,7 +126,9 @@ TEST_F(Race, AHurdleThatIsNotJumpedCostsSpeedForAMomentOnly) {
   const scene::Object& hurdle = scene::find<Hurdle>()->object();
   for (const bool jumps : {true, false}) {
     horse().object().setPose({hurdle.toWorld({0, 0, -16}), hurdle.rotation()});
-    const auto reaches = [&](float z) { return runUntil([&] { return hurdle.toLocal(horse().object().position()).z > z; }, 4); };
+    const auto reaches = [&](float z) {
+      return runUntil([&] { return hurdle.toLocal(horse().object().position()).z > z; }, 4);
+    };
     ASSERT_TRUE(reaches(-4));
     if (jumps) tap(Key::Space);
     ASSERT_TRUE(reaches(3));
@@ -143,7 +146,8 @@ TEST_F(Race, TheRailsKeepEvenTheWildestRiderGoingTheRightWay) {
     finish().timerRunning = false;
     finish().raceEnded = true;
     const auto racers = scene::findAll<RacerProgress>();
-    const RacerProgress& player = **std::ranges::find(racers, tags::animal, [](auto& each) { return each->object().tag(); });
+    const RacerProgress& player =
+        **std::ranges::find(racers, tags::animal, [](auto& each) { return each->object().tag(); });
     const float length = progressOf(finish().object().position());
 
     math::Random whim(7);

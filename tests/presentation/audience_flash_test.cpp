@@ -13,7 +13,8 @@ TEST_F(Crowd, FlashesInBurstsOverItsPlaneAndEachFlashFadesAway) {
   make<AudienceFlash>([&](AudienceFlash& crowd) {
     crowd.object().setPosition({100, 5, 0});
     crowd.audiencePlane = crowd.object().add<render::MeshRenderer>(art::MeshBuilder().disc({}, 3, {}).build());
-    crowd.flashPrefab = {"Flash", [&](scene::Object& flash) { flashes.emplace_back(flash.add<render::MeshRenderer>()); }};
+    crowd.flashPrefab = {"Flash",
+                         [&](scene::Object& flash) { flashes.emplace_back(flash.add<render::MeshRenderer>()); }};
   });
   run(0.1f);
   ASSERT_EQ(flashes.size(), 10u);

@@ -78,10 +78,12 @@ void drawGardens(MeshBuilder& mesh, const Arena& arena) {
   for (const Vec3& spot : gardenSpots(arena)) {
     const auto lying = mesh.at(spot);
     const Color flowers = festive(number += 5);
-    mesh.lathe({}, {{2.9f, 0}, {2.7f, 0.12f}}, palette::white, 12).cone(math::up * 0.12f, 2.7f, 0.1f, palette::darkLeaf, 12);
+    mesh.lathe({}, {{2.9f, 0}, {2.7f, 0.12f}}, palette::white, 12)
+        .cone(math::up * 0.12f, 2.7f, 0.1f, palette::darkLeaf, 12);
     for (float i = 0; i < 56; ++i) {
       const Vec3 place = math::heading(137.5f * i) * (2.4f * std::sqrt(i / 56)) + math::up * (0.42f - 0.005f * i);
-      mesh.lathe(place, {{0.33f, 0}, {0, 0.14f}}, (i < 14 ? palette::white : flowers).shaded(mesh.random.range(0.92f, 1.12f)), 6);
+      mesh.lathe(place, {{0.33f, 0}, {0, 0.14f}},
+                 (i < 14 ? palette::white : flowers).shaded(mesh.random.range(0.92f, 1.12f)), 6);
     }
   }
 }

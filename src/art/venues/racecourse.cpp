@@ -142,7 +142,9 @@ void addMarquees(scene::Object& parent, const Line& line, std::vector<Clearing>&
     ++count;
     if (std::ranges::any_of(clearings, isInTheWay)) continue;
     clearings.push_back({spot, radius});
-    addStructure(parent, [spot, count](MeshBuilder& mesh, Lod) { drawMarquee(mesh, spot, festive(2 * count)); }).drawDistance = sightDistance;
+    addStructure(parent, [spot, count](MeshBuilder& mesh, Lod) {
+      drawMarquee(mesh, spot, festive(2 * count));
+    }).drawDistance = sightDistance;
   }
 }
 

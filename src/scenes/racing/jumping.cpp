@@ -41,7 +41,8 @@ Target& addArrow(scene::Object& horse, const ui::Canvas& controls) {
   art::addCourseArrow(shown);
   whenShown(controls.object(), [&shown] { shown.setActive(true); });
   // Tipped towards the rider, or it would be seen edge on.
-  everyFrame(shown, [&shown, &arrow, &horse] { shown.setRotation(math::angleAxis(-40, horse.right()) * arrow.rotation()); });
+  everyFrame(shown,
+             [&shown, &arrow, &horse] { shown.setRotation(math::angleAxis(-40, horse.right()) * arrow.rotation()); });
   return arrow.add<Target>();
 }
 
@@ -63,7 +64,8 @@ JumpModeManager& addManager(const LevelBuilder& level, const Course& course, con
   manager.PlayerCam = rig.get<render::Camera>();
 
   const RidingControls controls(player.horse, RidingControls::Steering::Sharp);
-  ui::Button& stop = addHoldButton(controls.canvas, "Stop", discSprite(tone::red, "✋"), thumb::sprint, {input::Key::S, input::Key::Down});
+  ui::Button& stop = addHoldButton(controls.canvas, "Stop", discSprite(tone::red, "✋"), thumb::sprint,
+                                   {input::Key::S, input::Key::Down});
   whileHeld(stop, [&legs](bool held) { legs.speedMultiplier = held ? 0 : 1; });
   addLessons(level, course, 2 * glm::distance(arena.min, arena.max), controls, "stop", stop);
   manager.HorseDirectionArrow = addArrow(player.horse, controls.canvas);

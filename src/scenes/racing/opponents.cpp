@@ -54,7 +54,8 @@ class GivingWay : public scene::Component {
       const bool isByRail = std::abs(taken) + berth > outermost;
       side = std::copysign(1.0f, isByRail ? -taken : asideOf(*own) - taken);
     }
-    for (auto each = std::ranges::upper_bound(course, along, {}, [](Vec2 place) { return place.x; }); each != course.end() && each->x < along + 9; ++each) {
+    for (auto each = std::ranges::upper_bound(course, along, {}, [](Vec2 place) { return place.x; });
+         each != course.end() && each->x < along + 9; ++each) {
       const float aside = std::min(std::max(side * each->y, side * taken + berth), outermost);
       runner->waypoints[each - course.begin()] = line.point(each->x, side * aside);
     }
@@ -88,7 +89,8 @@ void sendRunning(scene::Object& horse, const Field& field, float lane, int rank,
     manners.course.emplace_back(along, lineAside(field, lane, along));
     runner.waypoints.push_back(field.line.point(along, manners.course.back().y));
   }
-  for (const float along : field.hurdles) runner.hurdles.push_back(field.line.point(along, lineAside(field, lane, along)));
+  for (const float along : field.hurdles)
+    runner.hurdles.push_back(field.line.point(along, lineAside(field, lane, along)));
 }
 
 scene::Object& addPlaceLabel(scene::Object& horse, scene::Object& camera) {

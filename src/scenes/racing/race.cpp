@@ -52,7 +52,8 @@ void addVenue(LevelBuilder& level, const data::Node& section, const Course& cour
   scene::Object& ground = *level.driver.RaceTrack;
 
   const float finish = line.length();
-  std::vector<std::pair<float, float>> stands{{-12, -1}, {-12, 1}, {finish - 6, -1}, {finish - 6, 1}, {finish + 26, -1}};
+  std::vector<std::pair<float, float>> stands{
+      {-12, -1}, {-12, 1}, {finish - 6, -1}, {finish - 6, 1}, {finish + 26, -1}};
   for (const Course::Entry& stand : course.all("stand")) stands.emplace_back(stand.from, sideOf(stand.node["on"]));
   int number = 0;
   for (const auto& [along, side] : stands) {
@@ -129,8 +130,8 @@ RaceModeManager& addManager(LevelBuilder& level, const Course& course) {
   manager.RaceCamera = manager.freeLook->object();
 
   const RidingControls controls(player.horse, RidingControls::Steering::Gentle);
-  ui::Button& sprintButton =
-      addHoldButton(controls.canvas, "Sprint", discSprite(tone::amber, ui::Icon::Flash), thumb::sprint, {Key::LeftShift});
+  ui::Button& sprintButton = addHoldButton(controls.canvas, "Sprint", discSprite(tone::amber, ui::Icon::Flash),
+                                           thumb::sprint, {Key::LeftShift});
   controls.input.sprintButtons = {sprintButton.get<ui::PointerArea>()};
   scene::Object& streaks = addHiddenChild(mode, "SpeedStreaks");
   art::addSpeedStreaks(streaks);
@@ -168,7 +169,7 @@ scene::Object& addPlayersWagon(LevelBuilder& level, RaceModeManager& manager, Ra
   whileHeld(reins.left, [&drive](bool held) { held ? drive.StartTurningLeft() : drive.StopTurningLeft(); });
   whileHeld(reins.right, [&drive](bool held) { held ? drive.StartTurningRight() : drive.StopTurningRight(); });
   whileHeld(addHoldButton(reins.canvas, "Run", discSprite(tone::amber, ui::Icon::Flash), thumb::jump,
-                             {Key::LeftShift, Key::W, Key::Up}),
+                          {Key::LeftShift, Key::W, Key::Up}),
             [&drive](bool held) { drive.SetRunning(held); });
 
   RotateCamera& circling = addFinishCamera(team.horse, {-3, 3, 7});

@@ -32,10 +32,9 @@ void steerBy(const Reins& reins, animal::Joystick& joystick, float response) {
 
 Reins::Reins(std::string name)
     : canvas(hidden(addScreen(std::move(name), layer::controls + 1))),
-      left(addHoldButton(canvas, "Left", discSprite(tone::green, ui::Icon::ArrowLeft), leftPlace,
-                            {Key::A, Key::Left})),
+      left(addHoldButton(canvas, "Left", discSprite(tone::green, ui::Icon::ArrowLeft), leftPlace, {Key::A, Key::Left})),
       right(addHoldButton(canvas, "Right", discSprite(tone::green, ui::Icon::ArrowRight), rightPlace,
-                             {Key::D, Key::Right})) {}
+                          {Key::D, Key::Right})) {}
 
 RidingControls::RidingControls(scene::Object& horse, Steering steering)
     : Reins("RidingControls"),
@@ -55,7 +54,8 @@ RidingControls::RidingControls(scene::Object& horse, Steering steering)
   input.steeringGain = 1.9f;
 }
 
-ui::Button& addHoldButton(Node parent, std::string name, ui::Sprite disc, const Place& place, const std::vector<Key>& keys) {
+ui::Button& addHoldButton(Node parent, std::string name, ui::Sprite disc, const Place& place,
+                          const std::vector<Key>& keys) {
   ui::Button& button = addControlButton(parent, std::move(name), std::move(disc), place, keys);
   button.object().add<ui::PointerArea>().keys = keys;
   return button;

@@ -29,7 +29,8 @@ struct RidingControls : Reins {
 };
 
 /// A control button with a pointer area, which also takes a key that has been down since before it was shown.
-ui::Button& addHoldButton(theme::Node parent, std::string name, ui::Sprite disc, const theme::Place& place, const std::vector<input::Key>& keys);
+ui::Button& addHoldButton(theme::Node parent, std::string name, ui::Sprite disc, const theme::Place& place,
+                          const std::vector<input::Key>& keys);
 /// Tells `call` when such a button goes down and when it comes up.
 void whileHeld(ui::Button& button, const std::function<void(bool held)>& call);
 

@@ -1,7 +1,7 @@
 #include "flow/level/game_manager.h"
+#include "playtest/autoplayer/autoplayer.h"
 #include "playtest/level_play.h"
 #include "playtest/pictures/studio.h"
-#include "playtest/autoplayer/autoplayer.h"
 
 namespace brindlemoor::playtest {
 namespace {
