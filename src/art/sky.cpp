@@ -24,6 +24,19 @@ render::MaterialPtr nightSky() {
                               .groundLight = {0.44f, 0.48f, 0.78f}});
 }
 
+render::MaterialPtr eveningSky() {
+  return skybox("Evening sky", {.zenith = Color::hex(0x161a55),
+                                .horizon = Color::hex(0x9a5fb0),
+                                .cloudLight = Color::hex(0xb56f9f),
+                                .cloudShade = Color::hex(0x40357e),
+                                .cloudCover = 0.1f,
+                                .stars = 1,
+                                .disc = Color::hex(0xfff0d0),
+                                .sunlight = {0.40f, 0.30f, 0.18f},
+                                .skyLight = {0.64f, 0.58f, 0.66f},
+                                .groundLight = {0.72f, 0.60f, 0.52f}});
+}
+
 render::MaterialPtr cloudySky() {
   return skybox("Cloudy sky", {.zenith = Color::hex(0x5d6b80),
                                .horizon = Color::hex(0x93a6ba),

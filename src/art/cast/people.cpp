@@ -72,7 +72,7 @@ void drawCrate(MeshBuilder& mesh) {
 }  // namespace
 
 animation::Animator& dressPerson(scene::Object& object, Who who, Seat seat) {
-  who.silks = who.person == Person::Rider ? int(unsigned(who.silks) % silkCount) : 0;
+  who.silks = who.person >= Person::Rider ? int(unsigned(who.silks) % silkCount) : 0;
   return dressFigure(object, {.controllerName = fmt::format("person {}", int(seat)),
                               .controller = [seat] { return human::controller(seat); },
                               .meshName = fmt::format("person {} {}", int(who.person), who.silks),

@@ -13,13 +13,13 @@ class Animator;
 // else. A person is 1.8 m tall, faces +z with his feet at the origin, and walks or runs as the object moves.
 namespace brindlemoor::art {
 
-enum class Person { Farmer, Neighbour, Rider };
+enum class Person { Farmer, Neighbour, Rider, Townswoman, Townsman, Mayor };
 
 struct Who {
   Who(Person person = Person::Farmer, int silks = 0) : person(person), silks(silks) {}
 
   Person person;
-  int silks;  ///< A rider's racing colours; they repeat after `silkCount`.
+  int silks;  ///< A rider's racing colours, or those of the townsfolk's clothes; they repeat after `silkCount`.
 };
 inline constexpr int silkCount = 8;
 

@@ -5,6 +5,8 @@
 namespace brindlemoor::art::human {
 namespace {
 
+constexpr Color plum = Color::hex(0x7d3f98);
+
 struct Outfit {
   Color skin, hair, shirt, sleeves, trousers, boots, hands;
   float belly = 0;       ///< Metres more than a slim man's.
@@ -16,6 +18,7 @@ Outfit outfitOf(Who who) {
   constexpr std::array skins{Color::hex(0xf6c9a0), Color::hex(0xe2a878), Color::hex(0xb57a52)};
   constexpr std::array hairs{Color::hex(0x8a4f26), Color::hex(0xd9a441), Color::hex(0x3a2a24)};
   const Silks silks = silksOf(who.silks);
+  const Color skin = skins[who.silks % 3], hair = hairs[who.silks % 3];
   switch (who.person) {
     case Person::Farmer:
       return {skins[0],          hairs[0], palette::red, palette::red, Color::hex(0x3f74bd),
@@ -30,9 +33,13 @@ Outfit outfitOf(Who who) {
               skins[1],
               0.05f,
               0.34f};
+    case Person::Townswoman:
+      return {skin, hair, silks.main, palette::white, skin, palette::darkWood, skin, -0.015f, 0.2f, true};
+    case Person::Townsman: return {skin, hair, silks.main, silks.main, palette::slate, palette::darkWood, skin};
+    case Person::Mayor:
+      return {skins[0], palette::steel, plum, plum, palette::iron, palette::ink, palette::white, 0.07f};
     default:
-      return {skins[who.silks % 3], hairs[who.silks % 3], silks.main, silks.trim, palette::white,
-              Color::hex(0x3a302e), palette::white,       -0.012f,    0.44f};
+      return {skin, hair, silks.main, silks.trim, palette::white, Color::hex(0x3a302e), palette::white, -0.012f, 0.44f};
   }
 }
 
@@ -101,6 +108,20 @@ void addWaistcoat(SkinBuilder& mesh, const Loft& trunk) {
   };
   mesh.sheet(pointAt, 10, 5, trunk.ring(3).centre, {palette::darkLeaf});
   for (const float along : {2.15f, 2.6f, 3.05f}) addButton(mesh, trunk, along, 0);
+}
+
+void addSkirt(SkinBuilder& mesh, Color color) {
+  mesh.loft({{level({0, 1.04f, 0}, 0.18f, 0.135f, Hips), level({0, 0.88f, 0}, 0.235f, 0.185f, Hips),
+              level({0, 0.42f, 0}, 0.34f, 0.3f, Hips)}},
+            10, 1, {color});
+}
+
+void addChainOfOffice(SkinBuilder& mesh, const Loft& trunk) {
+  for (int link = -4; link <= 4; ++link) {
+    const float along = 3.1f + 0.11f * float(link * link), size = link == 0 ? 0.06f : 0.024f;
+    const SkinPoint point = trunk.at(along, glm::fract(0.026f * float(link)), 0.008f);
+    mesh.ball(point.position, {size, size, 0.02f}, point.skin, {palette::gold}, 5);
+  }
 }
 
 void addCollar(SkinBuilder& mesh, Color color, bool knotted) {
@@ -210,17 +231,27 @@ void addPeak(SkinBuilder& mesh, Color color) {
   mesh.ball({0, 1.712f, 0.14f}, {0.125f, 0.014f, 0.115f}, Head, {color}, 7, math::euler(-4, 0, 0));
 }
 
+void addBrimmedHat(SkinBuilder& mesh, float brim, float height, Color color, Color band) {
+  addHatPiece(mesh, {{0.14f, 0.085f, 0}, {brim, 0.095f, 0}}, color.shaded(0.85f));
+  addHatPiece(mesh, {{brim, 0.095f, 0}, {0.15f, 0.118f, 0}}, color);
+  addHatPiece(mesh, {{0.162f, 0.11f, 0}, {0.152f, 0.155f, 0}}, band);
+  addHatPiece(mesh, {{0.152f, 0.155f, 0}, {0.14f, height, 0}, {0.002f, height + 0.02f, 0}}, color);
+}
+
 void addHat(SkinBuilder& mesh, Who who) {
   if (who.person == Person::Farmer) {
-    addHatPiece(mesh, {{0.14f, 0.085f, 0}, {0.3f, 0.095f, 0}}, palette::thatch);
-    addHatPiece(mesh, {{0.3f, 0.095f, 0}, {0.15f, 0.118f, 0}}, palette::hay);
-    addHatPiece(mesh, {{0.162f, 0.11f, 0}, {0.152f, 0.155f, 0}}, palette::barnRed);
-    addHatPiece(mesh, {{0.152f, 0.155f, 0}, {0.12f, 0.225f, 0}, {0.002f, 0.24f, 0}}, palette::hay);
+    addBrimmedHat(mesh, 0.3f, 0.22f, palette::hay, palette::barnRed);
   } else if (who.person == Person::Neighbour) {
     const Color tweed = Color::hex(0x9a7350);
     addHatPiece(mesh, {{0.16f, 0.08f, 0}, {0.195f, 0.13f, 0.015f}, {0.15f, 0.185f, 0.015f}, {0.002f, 0.205f, 0}},
                 tweed);
     addPeak(mesh, tweed.shaded(0.8f));
+  } else if (who.person == Person::Townswoman) {
+    addBrimmedHat(mesh, 0.29f, 0.2f, palette::cream, silksOf(who.silks).main);
+  } else if (who.person == Person::Townsman) {
+    addBrimmedHat(mesh, 0.22f, 0.23f, palette::wood, palette::darkWood);
+  } else if (who.person == Person::Mayor) {
+    addBrimmedHat(mesh, 0.24f, 0.4f, palette::iron, palette::gold);
   } else {
     const Silks silks = silksOf(who.silks);
     addHatPiece(mesh, {{0.19f, 0.05f, 0}, {0.183f, 0.09f, 0}}, silks.trim);
@@ -248,12 +279,19 @@ void drawBody(SkinBuilder& mesh, Who who) {
   } else if (who.person == Person::Neighbour) {
     addWaistcoat(mesh, trunk);
     addCollar(mesh, palette::barnRed, true);
+  } else if (who.person == Person::Townswoman) {
+    addSkirt(mesh, outfit.shirt);
+    addCollar(mesh, palette::white, false);
+    mesh.bothSides([&](int) { mesh.ball({0.13f, 1.5f, -0.07f}, {0.07f, 0.13f, 0.085f}, Head, {outfit.hair}, 6); });
+  } else if (who.person != Person::Rider) {
+    if (who.person == Person::Mayor) addChainOfOffice(mesh, trunk);
+    addCollar(mesh, palette::white, true);
   } else {
     addCloth(mesh, trunk, {3, 0}, {3.7f, 1}, {10, 1}, 0.004f, outfit.sleeves);
     addCloth(mesh, trunk, {1.85f, 0}, {2.15f, 1}, {10, 1}, 0.006f, outfit.boots);
     addCollar(mesh, palette::white, false);
   }
-  addFace(mesh, outfit, who.person == Person::Neighbour);
+  addFace(mesh, outfit, who.person == Person::Neighbour || who.person == Person::Mayor);
   addHair(mesh, outfit.hair);
   addHat(mesh, who);
 }

@@ -27,6 +27,7 @@ void pumpkin(MeshBuilder& mesh, Vec3 foot, float size) {
 }  // namespace
 
 void herbs(MeshBuilder& mesh) {
+  const auto lush = mesh.at({}, {}, Vec3(1.3f));
   for (int stalk = 0; stalk < 9; ++stalk) {
     const Vec3 foot = inSpiral(stalk, 0.13f), tip = foot * 1.5f + math::up * mesh.random.range(0.55f, 0.85f);
     mesh.beam(foot, tip, 0.022f, darkLeaf).blob(tip, {0.055f, 0.13f, 0.055f}, stalk % 3 ? purple : white, 0);
@@ -95,14 +96,14 @@ void pumpkins(MeshBuilder& mesh) {
   for (int each = 0; each < 3; ++each) pumpkin(mesh, inSpiral(each, 0.8f), 1 - 0.22f * float(each));
 }
 
-void paste(MeshBuilder& mesh) { mesh.blob({}, {0.052f, 0.08f, 0.056f}, lightLeaf); }
+void paste(MeshBuilder& mesh) { mesh.blob({}, {0.062f, 0.085f, 0.064f}, leaf); }
 
 void bandage(MeshBuilder& mesh) {
   for (int turn = 0; turn < 4; ++turn) {
     const auto tilted = mesh.at(math::up * (0.05f * float(turn) - 0.1f), {turn % 2 ? 8 : -8, 0, 0});
-    mesh.cylinder({}, 0.062f, 0.06f, turn % 2 ? white : cream);
+    mesh.cylinder({}, 0.072f, 0.06f, turn % 2 ? white : water);
   }
-  mesh.box({0, 0, 0.066f}, {0.06f, 0.02f, 0.01f}, red).box({0, 0, 0.066f}, {0.02f, 0.06f, 0.01f}, red);
+  mesh.box({0, 0, 0.076f}, {0.06f, 0.02f, 0.01f}, red).box({0, 0, 0.076f}, {0.02f, 0.06f, 0.01f}, red);
 }
 
 void flowerArch(MeshBuilder& mesh) {

@@ -75,6 +75,7 @@ void LookArea::onCreate() {
 void Button::onCreate() {
   const Ref<ui::Control> control = get<ui::Control>();
   ui::PointerArea& area = object().getOrAdd<ui::PointerArea>();
+  if (control) area.keys = control->keys;
   if (!control && name == "Jump") area.keys = {input::Key::Space};
   if (!control && name == "Sprint") area.keys = {input::Key::LeftShift};
   area.onDown.add(*this, [this](const ui::Touch&) { setFingers(isLive() ? fingers + 1 : 0); });

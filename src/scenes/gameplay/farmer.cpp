@@ -1,6 +1,7 @@
 #include "scenes/gameplay/farmer.h"
 
 #include "art/cast/people.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
 #include "platform/touch/touch.h"
 #include "scenes/gameplay/stage.h"
@@ -50,10 +51,14 @@ void addMealBar(scene::Object& farmer) {
 scene::Object& addFarmer(GameManager& driver, const Pose& pose) {
   scene::Object& farmer = scene::create("Farmer").setTag(tags::farmer);
   farmer.setPose(pose);
-  addSuccessCamera(farmer, 0.85f);
+  scene::Object& successCamera = addSuccessCamera(farmer, 0.85f);
   addMealBar(farmer);
   scene::Object& model = farmer.addChild("Model");
-  art::dressPerson(model, art::Person::Farmer);
+  animation::Animator& animator = art::dressPerson(model, art::Person::Farmer);
+  whenShown(successCamera, [&animator] {
+    animator.setBool("Clean", false);
+    if (animator.currentState() != art::personStates::pickUp) animator.play(art::personStates::wave);
+  });
   model.add<FacesHisWay>(*driver.StickCanvas_bns.front());
 
   farmer.add<physics::CharacterController>();

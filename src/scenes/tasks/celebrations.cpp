@@ -1,7 +1,9 @@
 // Crowds, and the outro for which everyone takes their places.
 
 #include "art/cast/people.h"
+#include "art/sky.h"
 #include "platform/animal/ai.h"
+#include "platform/render/environment.h"
 #include "platform/render/renderer.h"
 #include "scenes/gameplay/farmer.h"
 #include "scenes/tasks/basics.h"
@@ -50,6 +52,8 @@ Step tasks::finale(LevelBuilder& level, const data::Node& entry) {
     driver.playSound(sound);
     outro.setActive(true);
   });
+  whenShown(cue, [coins = level.root.find("Coins")] { scene::setActive({coins}, false); });
+  if (entry["evening"].flag(false)) whenShown(cue, [] { render::environment().skybox = art::eveningSky(); });
   return {addBlackout(level, cue), {}, true};
 }
 
@@ -66,7 +70,7 @@ scene::Object& things::crowd(LevelBuilder& level, const data::Node& entry) {
     scene::Object& person =
         crowd.addChild("person", level.onGround(middle.position + middle.rotation * aside), middle.rotation);
     person.setLocalScale(Vec3(variety % 3 ? 0.95f : 0.68f));
-    art::dressPerson(person, {art::Person::Rider, variety * 3});
+    art::dressPerson(person, {variety % 2 ? art::Person::Townswoman : art::Person::Townsman, variety / 2 * 3});
     person.get<render::Renderer>()->drawDistance = 45;
     person.add<Encore>(person, art::personStates::wave, 0.2f + 0.35f * float(variety % 4));
   }

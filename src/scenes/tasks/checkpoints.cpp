@@ -1,7 +1,9 @@
 #include "world/tasks/checkpoints.h"
 
 #include "art/props/props.h"
+#include "platform/tween/tween.h"
 #include "scenes/tasks/basics.h"
+#include "world/camera/orbit_camera.h"
 #include "world/player/controls.h"
 #include "world/tasks/eating.h"
 #include "world/utility/switchers.h"
@@ -25,6 +27,24 @@ void holdAnimalDuring(Camera_chkpoint& task, LevelBuilder& level) {
   task.enables.emplace_back(release);
 }
 
+/// Has the farmer stand still while he acts, and swings the view round so that his back does not hide it.
+void watchFarmerDuring(Camera_chkpoint& task, LevelBuilder& level) {
+  task.if_human = task.cameramove = true;
+  task.rot_value = task.object().euler().y;
+  scene::Object& swing = addHiddenChild(level.root, "Swing");
+  whenShown(swing, [&task] {
+    // What he picks up comes to his hand, however far off he has stopped.
+    if (task.obj && std::ranges::count(task.OffItems, task.obj) > 0) {
+      tween::move(task, *task.obj, task.Player->toWorld({0.1f, 0.1f, 0.75f}), task.Timetaken * 0.7f);
+    }
+    RPGCamera& orbit = *RPGCamera::Instance;
+    const float facing = math::deltaAngle(orbit.x, orbit.target->euler().y);
+    const float sideOn = orbit.x + facing - std::copysign(70.0f, facing);
+    tween::value(orbit, orbit.x, sideOn, 0.8f, [&orbit](float yaw) { orbit.x = yaw; }).ease(tween::Ease::InOutSine);
+  });
+  task.seeds.emplace_back(swing);
+}
+
 }  // namespace
 
 Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry) {
@@ -42,8 +62,7 @@ Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry) {
   task.Timetaken = seconds / 2;
   if (entry["press"]) level.addButtonTo(task, entry, entry["icon"].text("🚩"), entry["press"].text());
   if (level.isOnFoot()) {
-    task.if_human = task.cameramove = task.animation;
-    task.rot_value = task.object().euler().y;
+    if (task.animation) watchFarmerDuring(task, level);
     if (entry["carries"]) (entry["carries"].flag() ? task.holdwalk : task.notholdwalk) = true;
   } else if (task.animation) {
     holdAnimalDuring(task, level);

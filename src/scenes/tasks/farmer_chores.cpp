@@ -15,6 +15,7 @@
 #include "world/tasks/task_point.h"
 #include "world/tasks/viewpoint_tasks.h"
 #include "world/utility/stagehands.h"
+#include "world/utility/switchers.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -112,14 +113,14 @@ Step tasks::treat(LevelBuilder& level, const data::Node& entry) {
   task.Actionbtn = level.addActionButton("🌿", "Treat");
   task.CM_camera = level.root.get<player_chamger>()->Rpgcam->object();
   task.End_p =
-      level.addView(entry["view"], patient.toWorld({0.3f, 0.6f, 0.4f}), patient.euler().y + 5, 3.6f, 1.3f).object();
+      level.addView(entry["view"], patient.toWorld({0.3f, 0.6f, 0.4f}), patient.euler().y - 40, 3.8f, 1.3f).object();
   task.TotalTime = 1.2f;
   task.spawnpos = kneeling;
   task.Horse = patient;
   task.horse_anim = art::animalStates::getUp;
   task.Human_anim = stateOf(modelOf(farmer), entry["does"], art::personStates::pet);
-  task.Booti = addHiddenProp(level.root, "herbs", level.onGround(patient.toWorld({0.2f, 0, 1.15f})));
-  task.Booti->setLocalScale(Vec3(0.55f));
+  task.Booti = addHiddenProp(level.root, "herbs", level.onGround(patient.toWorld({0.35f, 0, 1.2f})));
+  task.Booti->setLocalScale(Vec3(0.4f));
   art::addSparkle(task.Booti->addChild("Sparkle", math::up * 0.8f), 1.2f);
   task.OnItems = {task.Booti};
   task.OffItems = level.things(entry["hide"]);
@@ -134,11 +135,14 @@ Step tasks::bandage(LevelBuilder& level, const data::Node& entry) {
   kneel.Obj = farmer;
   kneel.spawnpos = addBedside(level);
 
+  // Out of the success camera's way.
+  step.add<on_off_items>().OffItems_end = {level.root.find(animalBulk)};
+
   auto& glide = step.add<lerp>();
   glide.setEnabled(false);
   glide.Object = level.root.get<player_chamger>()->Rpgcam->object();
   glide.endp =
-      level.addView(entry["view"], patient.toWorld({0.3f, 0.75f, 0.3f}), patient.euler().y - 5, 3.2f, 1).object();
+      level.addView(entry["view"], patient.toWorld({0.3f, 0.75f, 0.3f}), patient.euler().y - 22, 3.2f, 1).object();
   glide.totaltime = 2.5f;
   glide.startlerp = true;
 

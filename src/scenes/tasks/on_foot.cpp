@@ -20,13 +20,10 @@ namespace {
 
 using theme::hidden;
 
-constexpr const char* bulkName = "WaitingAnimal";
-
-/// Keeps the farmer from walking through the animal while it waits.
 void addBulk(const LevelBuilder& level) {
   const bool isFoal = GameManager::candidateFor(level.stage.mode, level.stage.id) == 1;
   const art::AnimalSize size = art::sizeOf(isFoal ? art::Species::Foal : art::Species::Stallion);
-  scene::Object& bulk = level.add(bulkName, *level.spawn);
+  scene::Object& bulk = level.add(animalBulk, *level.spawn);
   bulk.add<physics::BoxCollider>(Vec3(0.4f, size.height, size.length * 0.6f), math::up * size.height / 2.0f);
   level.stage.animal->get<physics::CharacterController>()->ignore(bulk);
 }
@@ -78,6 +75,8 @@ void sections::onFoot(LevelBuilder& level, const data::Node& section) {
   level.driver.Farmer = level.player = level.named["farmer"] = farmer;
   level.here = start.position;
   addBulk(level);
+  // Or it would set off the points that are switched on around it.
+  stage.animal->setTag({});
   stage.animal->add<pla>().Animation_name = stateOf(*stage.animal, section["animal_does"], art::animalStates::graze);
 
   auto& changer = level.root.add<player_chamger>();
@@ -108,15 +107,16 @@ Step tasks::mount(LevelBuilder& level, const data::Node& entry) {
   mounting.HorseCamera = stage.animalCamera;
   mounting.EnableObject = {hidden(*level.named["rider"]), stage.animalCamera->object()};
   mounting.DisableObject = {stage.hud.humanControls, level.root.get<player_chamger>()->Rpgcam->object(),
-                            level.root.find(bulkName)};
+                            level.root.find(animalBulk)};
   std::ranges::copy(level.things(entry["hide"]), std::back_inserter(mounting.DisableObject));
 
-  scene::Object& neigh = addHiddenChild(level.root, "Neigh");
-  whenShown(neigh, [&driver = level.driver] {
+  scene::Object& inSaddle = addHiddenChild(level.root, "InSaddle");
+  whenShown(inSaddle, [&driver = level.driver] {
+    driver.Player->setTag(tags::animal);
     driver.playSound(art::sound(art::Sound::Neigh));
     playState(driver.Player, art::animalStates::headShake);
   });
-  mounting.EnableObject.emplace_back(neigh);
+  mounting.EnableObject.emplace_back(inSaddle);
 
   // It changes over half a second after it starts, and the screen takes a whole one to darken.
   point.NextParticle = addBlackout(level, mounting.object());
@@ -183,6 +183,7 @@ scene::Object& things::tool(LevelBuilder& level, const data::Node& entry) {
   if (!entry["at"]) return art::addTool(modelOf(farmerFor(level, entry)), tool);
   scene::Object& object = level.add(entry["is"].text(), level.pose(entry));
   object.setPosition(object.position() + math::up * entry["height"].within(0, 3).number(0));
+  object.setLocalScale(Vec3(1.5f));
   art::dressTool(object, tool);
   return object;
 }

@@ -16,6 +16,9 @@ namespace things {
 ThingBuilder tool, laneFences, crowd;
 }
 
+/// The name of what keeps him from walking through the animal while it waits.
+inline constexpr const char* animalBulk = "AnimalBulk";
+
 /// The farmer, for an entry that only he can do.
 scene::Object& farmerFor(const LevelBuilder& level, const data::Node& entry);
 /// A hidden step that takes the controls away, fades, and switches `next` on when the screen is dark.

@@ -30,7 +30,9 @@ struct Greeter : scene::Component {
 
 }  // namespace
 
-art::Person personOf(const data::Node& name) { return art::Person(name.oneOf({"farmer", "neighbour", "rider"}, 0)); }
+art::Person personOf(const data::Node& name) {
+  return art::Person(name.oneOf({"farmer", "neighbour", "rider", "townswoman", "townsman", "mayor"}, 0));
+}
 
 scene::Object& addPerson(const LevelBuilder& level, const Pose& pose, art::Who who, std::optional<art::Tool> tool) {
   scene::Object& person = level.add("person", pose);

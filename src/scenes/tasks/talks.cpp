@@ -38,13 +38,12 @@ std::string titleOf(std::string name) {
 }
 
 void addDialogueBox(const LevelBuilder& level, DialougueSystem& talk) {
-  ui::Image& box = hidden(addPanel(*level.stage.hud.popups, "Dialogue", bottom(0, 150).sized(1480, 240)));
+  ui::Image& box = hidden(addPanel(*level.stage.hud.gauges, "Dialogue", bottom(0, 150).sized(1480, 240)));
   popIn(box);
   talk.DialogueCanvas = box.object();
   talk.Statement_text = addText(box, "", at(-135, -8).sized(1090, 160), 46, ui::anchor::left);
   talk.NextBtn =
       onClick(addButton(box, "Next", right(175, 0).sized(240, 112)), level.driver, &GameManager::DialogueCheck);
-  talk.NextBtn->keys = {input::Key::Space};
 }
 
 /// Each line has a name plate of its own, which also stills whoever spoke before.
@@ -80,10 +79,12 @@ void addLine(const LevelBuilder& level, DialougueSystem& talk, const data::Node&
 
 Step tasks::talk(LevelBuilder& level, const data::Node& entry) {
   scene::Object& farmer = farmerFor(level, entry);
-  const scene::Object& partner = level.thing(entry["to"]);
+  scene::Object& partner = level.thing(entry["to"]);
   const Vec3 mark =
       level.onGround(partner.position() + partner.forward() * entry["gap"].within(1, 6).number(talkingDistance));
   scene::Object& point = level.addPoint(entry, "💬", {mark, math::euler(0, partner.euler().y + 180, 0)});
+
+  if (isPerson(partner)) partner.add<physics::CapsuleCollider>(0.3f, 1.8f, math::up * 0.9f);
 
   auto& talk = point.add<DialougueSystem>();
   addDialogueBox(level, talk);
@@ -127,7 +128,7 @@ Step tasks::mateOffer(LevelBuilder& level, const data::Node& entry) {
   });
 
   // Beside the joystick and with no backdrop: walking away closes it.
-  ui::Image& panel = hidden(addPanel(*level.stage.hud.popups, "MateOffer", at(330, 20).sized(720, 600)));
+  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(330, 20).sized(720, 600)));
   popIn(panel);
   offer.Popup = panel.object();
   addTitle(panel, "A new mate", top(0, 6).sized(540, 124), tone::purple);

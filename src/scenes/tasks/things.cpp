@@ -41,7 +41,11 @@ scene::Object& things::prop(LevelBuilder& level, const data::Node& entry) {
 scene::Object& things::animal(LevelBuilder& level, const data::Node& entry) {
   const art::Species species = speciesOf(entry["is"]);
   scene::Object& object = level.add(entry["is"].text(), level.pose(entry));
-  const animation::Animator& animator = art::dressAnimal(object, species);
+  const data::Node racer = entry["racer"].within(0, 7);
+  if (racer && species != art::Species::Stallion) racer.fail("only a stallion can race");
+  const animation::Animator& animator =
+      racer ? art::dressHorse(object, species, art::racerLook(racer.integer()), art::Tack::Saddle)
+            : art::dressAnimal(object, species);
   if (const data::Node state = entry["does"]) {
     if (!animator.hasState(state.text())) state.expected("a state of that animal");
     object.add<pla>().Animation_name = state.text();
