@@ -61,8 +61,8 @@ void addTrack(scene::Object& object, Track track) {
 
 void addPennant(scene::Object& object) {
   addMesh(object, "pennant", [](MeshBuilder& mesh) {
-    stripedPole(mesh, {}, 5, 0.08f);
-    mesh.sheet({{0, 3.45f, 0}, {1.3f, 3, 0.3f}, {0, 2.55f, 0}}, palette::yellow);
+    stripedPole(mesh, {}, 3, 0.06f);
+    mesh.sheet({{0, 2.1f, 0}, {0.9f, 1.8f, 0.2f}, {0, 1.5f, 0}}, palette::yellow);
   });
 }
 
@@ -110,14 +110,14 @@ void family_props::appleBaskets(MeshBuilder& mesh) {
 
 void family_props::plank(MeshBuilder& mesh) {
   mesh.grain = 0.06f;
-  for (const float x : {-0.42f, 0.0f, 0.42f}) mesh.box({x, 0, 0}, {0.38f, 0.1f, 5}, palette::lightWood);
+  for (const float x : {-0.42f, 0.0f, 0.42f}) mesh.box({x, 0, 0}, {0.38f, 0.1f, plankLength}, palette::lightWood);
   for (const float z : {-1.9f, 1.9f}) mesh.box({0, 0.06f, z}, {1.3f, 0.06f, 0.2f}, palette::wood);
 }
 
-void family_props::brushFence(MeshBuilder& mesh) {
+void family_props::hedge(MeshBuilder& mesh) {
   mesh.grain = 0.06f;
-  for (int bush = -6; bush <= 6; ++bush) {
-    const Vec3 middle(float(bush) * 0.95f, 0.3f, 0);
+  for (int bush = -2; bush <= 2; ++bush) {
+    const Vec3 middle(float(bush) * 0.8f, 0.3f, 0);
     mesh.blob(middle, {0.7f, 0.52f, 0.45f}, bush % 2 ? palette::leaf : palette::darkLeaf);
     mesh.blob(middle + Vec3(0.2f, 0.46f, bush % 2 ? 0.2f : -0.2f), Vec3(0.09f),
               bush % 3 ? palette::white : palette::pink);

@@ -6,6 +6,9 @@
 
 namespace brindlemoor::art {
 
+inline constexpr Vec3 hedgeSize{4, 0.7f, 0.6f};
+inline constexpr float plankLength = 5;
+
 enum class Track { Hooves, Paws, Boots };
 
 /// One stride's prints, lying flat and leading along +z.
@@ -21,7 +24,7 @@ namespace family_props {
 void picnic(MeshBuilder& mesh);
 void appleBaskets(MeshBuilder& mesh);
 void plank(MeshBuilder& mesh);
-void brushFence(MeshBuilder& mesh);
+void hedge(MeshBuilder& mesh);
 void driftwood(MeshBuilder& mesh);
 }  // namespace family_props
 

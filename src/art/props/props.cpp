@@ -69,7 +69,8 @@ constexpr Prop all[] = {
     {"trophy", country::trophy, {1, 2, 1}},
     {"picnic", family_props::picnic},
     {"apple_baskets", family_props::appleBaskets},
-    {"brush_fence", family_props::brushFence, {12.6f, 0.7f, 0.6f}},
+    {"hedge", family_props::hedge, hedgeSize},
+    {"plank", family_props::plank},
     {"driftwood", family_props::driftwood},
     {"log", fallenLog, {7.4f, 0.72f, 0.7f}},
 };

@@ -6,6 +6,7 @@
 #include "scenes/tasks/fights.h"
 #include "scenes/tasks/guides.h"
 #include "scenes/tasks/on_foot.h"
+#include "scenes/tasks/outings.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
@@ -26,6 +27,12 @@ std::span<const Kind<TaskBuilder>> taskKinds() {
       {"tracks", tasks::tracks},
       {"chase", tasks::chase},
       {"dash", tasks::dash},
+      {"see_off", tasks::seeOff},
+      {"join", tasks::join},
+      {"picnic", tasks::picnic},
+      {"shake_tree", tasks::shakeTree},
+      {"rescue", tasks::rescue},
+      {"herd", tasks::herd},
 
       // On the farm.
 

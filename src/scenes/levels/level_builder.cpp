@@ -149,11 +149,15 @@ scene::Object& LevelBuilder::addPoint(const data::Node& entry, std::string_view 
 }
 
 scene::Object& LevelBuilder::addPoint(const data::Node& entry, std::string_view defaultIcon, const Pose& place) {
-  scene::Object& point = hidden(add(entry.key(), place));
   const float width = entry["width"].within(1, 30).number(isOnFoot() ? 3 : 4.5f);
+  return addPoint(entry.key(), place, width, entry["icon"].text(defaultIcon));
+}
+
+scene::Object& LevelBuilder::addPoint(std::string name, const Pose& pose, float width, const std::string& emoji) {
+  scene::Object& point = hidden(add(std::move(name), pose));
   art::addBeacon(point.addChild("Beacon"), std::min(width / 2, 2.2f));
   addZone(point, width);
-  IconShow& marker = addMarker(point, entry["icon"].text(defaultIcon));
+  IconShow& marker = addMarker(point, emoji);
   if (isOnFoot()) marker.offset = 2.5f;
   here = point.position();
   return point;

@@ -61,6 +61,7 @@ class LevelBuilder {
   /// Reads `icon` and `width`, and moves `here`.
   scene::Object& addPoint(const data::Node& entry, std::string_view defaultIcon);
   scene::Object& addPoint(const data::Node& entry, std::string_view defaultIcon, const Pose& place);
+  scene::Object& addPoint(std::string name, const Pose& pose, float width, const std::string& emoji);
   /// The heading from one step to the next, if that one is somewhere to go to.
   static std::optional<float> wayTo(const scene::Object& step, const scene::Object& next);
   /// A hidden action button with a picture and a word on it. For a tutorial it lies above everything else.

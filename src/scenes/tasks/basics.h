@@ -9,6 +9,9 @@ namespace brindlemoor {
 class Camera_chkpoint;
 class EatObject;
 }  // namespace brindlemoor
+namespace brindlemoor::animal {
+class AiControl;
+}
 
 namespace brindlemoor::scenes {
 
@@ -27,6 +30,8 @@ Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry);
 EatObject& addMeal(LevelBuilder& level, const data::Node& entry, bool isDrink);
 /// A coin that can be picked up, as a child of `parent`.
 scene::Object& addPickUpCoin(scene::Object& parent, Vec3 position);
+/// Makes a dressed animal one of the family, keeping `gap` metres behind its leader.
+animal::AiControl& addFollower(scene::Object& dressed, art::Species species, scene::Object& leader, float gap);
 
 art::Species speciesOf(const data::Node& name);
 /// The name of one of the game's sounds; no clip when it is missing.

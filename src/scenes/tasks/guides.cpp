@@ -5,6 +5,7 @@
 #include "scenes/gameplay/riders.h"
 #include "scenes/tasks/basics.h"
 #include "world/movers/guide.h"
+#include "world/player/controls.h"
 #include "world/tasks/checkpoints.h"
 #include "world/tasks/guide_checkpoint.h"
 #include "world/utility/switchers.h"
@@ -144,6 +145,22 @@ Step tasks::follow(LevelBuilder& level, const data::Node& entry) {
   addPause(level, leg, entry).OnItems_end.emplace_back(meeting);
   level.here = meeting.position();
   return {leg.setOff, stepOf(catchUp).leadTo, true};
+}
+
+Step tasks::seeOff(LevelBuilder& level, const data::Node& entry) {
+  const Leg leg = addLeg(level, entry);
+  leg.stop.success = leg.stop.IsSuccess = true;
+  scene::Object& guide = level.thing(entry["who"]);
+  const Vec3 end = leg.stop.object().position();
+  render::Camera& view = level.addView(entry["view"], end, math::yawOf(end - level.here) + 35, 8, 2.2f);
+  everyFrame(view.object(), [&view, &guide] { view.object().lookAt(guide.position() + math::up * 1.5f); });
+  whenShown(leg.setOff, [&view] {
+    Controls::Instance->Hide();
+    view.object().setActive(true);
+  });
+  level.driver.Path_Camera = view;
+  level.driver.AI_player_Camera = addSuccessCamera(guide, 1.25f).get<render::Camera>();
+  return {leg.setOff, {}, true};
 }
 
 scene::Object& things::footprints(LevelBuilder& level, const data::Node& entry) {

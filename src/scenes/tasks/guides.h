@@ -13,7 +13,7 @@ class Patrolling_AI_Bot;
 namespace brindlemoor::scenes {
 
 namespace tasks {
-TaskBuilder send, follow, tracks, chase;
+TaskBuilder send, follow, seeOff, tracks, chase;
 }
 namespace things {
 ThingBuilder rider, footprints, hens;

@@ -52,11 +52,11 @@ scene::Object& things::animal(LevelBuilder& level, const data::Node& entry) {
   }
   if (entry["patrol"] || entry["roam"]) addPatrol(level, object, entry);
   if (entry["follows"]) {
-    object.setTag(tags::family);
-    addLegs(object, species);
-    auto& follower = object.add<brindlemoor::animal::AiControl>();
-    follower.target = level.thing(entry["follows"]);
-    follower.stoppingDistance = entry["gap"].within(1, 30).number(4);
+    const float gap = entry["gap"].within(1, 30).number(4);
+    scene::Object* leader = &level.thing(entry["follows"]);
+    // Straight behind the player, a horse would stand in the camera's way.
+    if (const data::Node side = entry["beside"]) leader = &leader->addChild("Flank", {side.within(-9, 9).number(), 0, 0});
+    addFollower(object, species, *leader, gap).setEnabled(!entry["waits"].flag(false));
   }
   return object;
 }
@@ -99,6 +99,15 @@ scene::Object& addPickUpCoin(scene::Object& parent, Vec3 position) {
   coin.add<Coin>();
   art::addCoin(coin);
   return coin;
+}
+
+animal::AiControl& addFollower(scene::Object& dressed, art::Species species, scene::Object& leader, float gap) {
+  dressed.setTag(tags::family);
+  addLegs(dressed, species);
+  auto& follower = dressed.add<animal::AiControl>();
+  follower.target = leader;
+  follower.stoppingDistance = gap;
+  return follower;
 }
 
 art::Species speciesOf(const data::Node& name) {
