@@ -190,12 +190,13 @@ Step tasks::rescue(LevelBuilder& level, const data::Node& entry) {
   art::addHearts(*rescue.lerpphata);
   rescue.Stillcam = level.addView(entry["view"], math::lerp(water, bank, 0.5f) + math::up * 0.9f,
                                   math::yawOf(bank - water) + 105, 7.5f, 2.4f);
-  whenShown(rescue.object(), [&slide = addGangplank(level, bank, water + math::up * afloat), stand = help.object().pose()] {
-    GameManager::Instance->Player->setPose(stand);
-    playState(GameManager::Instance->Player, art::animalStates::nuzzle);
-    GameManager::Instance->playSound(art::sound(art::Sound::Goat));
-    slide.lerp = true;
-  });
+  whenShown(rescue.object(),
+            [&slide = addGangplank(level, bank, water + math::up * afloat), stand = help.object().pose()] {
+              GameManager::Instance->Player->setPose(stand);
+              playState(GameManager::Instance->Player, art::animalStates::nuzzle);
+              GameManager::Instance->playSound(art::sound(art::Sound::Goat));
+              slide.lerp = true;
+            });
 
   // The rescue holds the goat in place for as long as it is active, and legs would have sunk it before.
   auto& handOn = addHiddenChild(level.root, "Rescued").add<on_off_items>();

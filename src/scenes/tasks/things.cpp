@@ -55,7 +55,8 @@ scene::Object& things::animal(LevelBuilder& level, const data::Node& entry) {
     const float gap = entry["gap"].within(1, 30).number(4);
     scene::Object* leader = &level.thing(entry["follows"]);
     // Straight behind the player, a horse would stand in the camera's way.
-    if (const data::Node side = entry["beside"]) leader = &leader->addChild("Flank", {side.within(-9, 9).number(), 0, 0});
+    if (const data::Node side = entry["beside"])
+      leader = &leader->addChild("Flank", {side.within(-9, 9).number(), 0, 0});
     addFollower(object, species, *leader, gap).setEnabled(!entry["waits"].flag(false));
   }
   return object;
