@@ -1,0 +1,74 @@
+#include "modes/race/field_race.h"
+
+#include "modes/fight/enemy_manager.h"
+#include "support/level_test.h"
+#include "world/player/controls.h"
+
+namespace brindlemoor {
+namespace {
+
+class FieldRace : public LevelTest {
+ protected:
+  void playToTheLine() {
+    startLevel(ModeIndex::Family, 7);
+    ASSERT_TRUE(playUntil([] { return bool(scene::find<RaceTriggger>()); }));
+    ASSERT_TRUE(idleUntil([] { return bool(scene::find<RaceStarter>()); }));
+  }
+};
+
+TEST_F(FieldRace, CountsDownBeforeAnyoneMayRun) {
+  ASSERT_NO_FATAL_FAILURE(playToTheLine());
+  const Ref<RaceStarter> starter = scene::find<RaceStarter>();
+  const Vec3 goatAtLine = starter->Goat->position();
+  run(0.5f);
+  for (const char* call : {"3", "2", "1", "GO!"}) {
+    run(1);
+    EXPECT_EQ(starter->startpanle->getInChildren<ui::Text>()->text(), call);
+    EXPECT_FALSE(Controls::Instance->Playercontrols);
+  }
+  EXPECT_THAT(starter->Goat->position(), IsNear(goatAtLine, 0.1f));
+  run(2);
+  EXPECT_TRUE(canClick("Sprint"));
+  EXPECT_FALSE(canClick("Jump"));
+  EXPECT_GT(glm::distance(starter->Goat->position(), goatAtLine), 3);
+}
+
+TEST_F(FieldRace, AShortCutToTheFinishDoesNotCountAndTheGoatThenWins) {
+  ASSERT_NO_FATAL_FAILURE(playToTheLine());
+  const Ref<race_result> finish = scene::find<race_result>();
+  const Ref<scene::Object> goatMover = finish->ai_GOAT, sheepMover = finish->ai_SHEEP;
+  run(6);
+  driver().Player->setPosition(finish->object().position());
+  ASSERT_TRUE(idleUntil([&] { return !finish; }, 60));
+  EXPECT_FALSE(goatMover->activeSelf());
+  EXPECT_TRUE(sheepMover->activeSelf());
+  EXPECT_TRUE(idleUntil(isLost, 10));
+  EXPECT_FALSE(driver().IsLevelSucees);
+}
+
+TEST_F(FieldRace, AWinInFreeModeGivesTheValleyBack) {
+  startLevel(ModeIndex::Free, 0);
+  const Ref<scene::Object> enemy = EnemyManager::Instance->enemies.at(0);
+  RaceObject::Instance->OnEnableRace();
+  run(2);
+  EXPECT_FALSE(enemy->activeSelf());
+  ASSERT_TRUE(playUntil([] { return !RaceObject::Instance->instantiatedObject; }, 90));
+  EXPECT_TRUE(enemy->activeSelf());
+  for (const char* button : {"Attack", "Jump", "Sprint"}) EXPECT_TRUE(canClick(button)) << button;
+  EXPECT_FALSE(idleUntil([] { return isWon() || isLost(); }, 6));
+}
+
+TEST_F(FieldRace, ResultsShowAsManyNamesAsThereAre) {
+  auto& result = make<race_result>([](race_result& made) {
+    for (Ref<ui::Text>* label : {&made.f, &made.s, &made.t}) *label = made.object().addChild("label").add<ui::Text>();
+    made.t->setText("old");
+    made.winnerlist = {scene::create("Goat"), scene::create("Sheep")};
+  });
+  result.result();
+  EXPECT_EQ(result.f->text(), "Goat");
+  EXPECT_EQ(result.s->text(), "Sheep");
+  EXPECT_EQ(result.t->text(), "");
+}
+
+}  // namespace
+}  // namespace brindlemoor
