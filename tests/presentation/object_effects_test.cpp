@@ -29,7 +29,8 @@ TEST_F(ObjectEffects, ASwapReachesActiveChildrenOnlyAndNeedsAMaterial) {
   auto& swapper = make<MaterialSwapper>([&](MaterialSwapper& made) {
     made.targetRenderer = made.object().add<render::MeshRenderer>();
     made.applyToChildren = true;
-    for (const char* name : {"shown", "hidden"}) made.object().addChild(name).add<render::MeshRenderer>().setMaterial(before);
+    for (const char* name : {"shown", "hidden"})
+      made.object().addChild(name).add<render::MeshRenderer>().setMaterial(before);
     made.object().child(1).setActive(false);
   });
   step();

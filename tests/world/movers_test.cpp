@@ -1,14 +1,13 @@
+#include "art/cast/animals.h"
+#include "art/cast/critters.h"
+#include "flow/names.h"
 #include "presentation/footprints.h"
+#include "scenes/tasks/guides.h"
 #include "support/ground_test.h"
 #include "world/movers/guide.h"
 #include "world/movers/scripted_movers.h"
 #include "world/tasks/eating.h"
 #include "world/tasks/guide_checkpoint.h"
-
-#include "art/cast/animals.h"
-#include "art/cast/critters.h"
-#include "flow/names.h"
-#include "scenes/tasks/guides.h"
 
 namespace brindlemoor {
 namespace {
@@ -34,7 +33,8 @@ TEST_F(Movers, APatrolVisitsItsPointsInOrderAndStartsOver) {
     made.points = points;
   });
   for (const int index : {0, 1, 2, 0}) {
-    EXPECT_TRUE(runUntil([&] { return glm::distance(patrol.object().position(), points[index]->position()) < 0.6f; }, 4))
+    EXPECT_TRUE(
+        runUntil([&] { return glm::distance(patrol.object().position(), points[index]->position()) < 0.6f; }, 4))
         << index;
   }
 }

@@ -137,7 +137,7 @@ scene::Object& addGates(scene::Object& course, const Plan& plan, race_result& re
     // Wider than it looks, so that a near miss counts.
     object.add<physics::BoxCollider>(Vec3(gateWidth + 5, 8, next ? 5 : 1), math::up * 2.0f, physics::Role::Trigger);
     auto& gate = object.add<Gate>();
-    gate.sign = addHiddenChild(object, "Sign");
+    gate.sign = addHiddenChild(object, "RaceFlag");
     art::addBeacon(gate.sign->addChild("Beacon"));
     LevelBuilder::addMarker(*plan.markers, *gate.sign, next ? "🚩" : "🏁");
     gate.next = next;

@@ -8,7 +8,7 @@ namespace brindlemoor::playtest {
 namespace {
 
 /// Lives in a level that has meters and no end: goes to the grass or the water that is marked, and between meals
-/// hunts the enemies on the minimap, or tours the valley, for as long as its health is good.
+/// hunts the enemies on the minimap, or tours the valley, for as long as its health is good. A race comes first.
 class Surviving : public Skill {
   bool act(const View& view, Hands& hands) override {
     const Ref<GameManager>& driver = GameManager::Instance;
@@ -16,7 +16,10 @@ class Surviving : public Skill {
 
     const auto meal =
         std::ranges::find_if(view.goals, [](const auto& goal) { return bool(goal->template get<EatObject>()); });
-    if (meal != view.goals.end()) {
+    const auto flag = std::ranges::find_if(view.goals, [](const auto& goal) { return goal->name() == "RaceFlag"; });
+    if (flag != view.goals.end()) {
+      traveller.goTo(view, hands, (*flag)->position());
+    } else if (meal != view.goals.end()) {
       if (view.button("Action") && view.distanceTo((*meal)->position()) < 4) return false;
       traveller.goTo(view, hands, (*meal)->position());
     } else if (driver->HealthBar->find("Fill")->get<ui::Image>()->fillAmount() > goodHealth) {
