@@ -1,6 +1,7 @@
 #include "scenes/economy.h"
 
 #include "economy/store/outfit_keys.h"
+#include "economy/minigames/spin_wheel.h"
 #include "platform/data/data.h"
 
 namespace brindlemoor::scenes {
@@ -24,6 +25,17 @@ Economy::Offers readOffers(const data::Node& offers) {
           videos("everything"), videos("farm_mode"),  videos("race_mode"),  videos("free_mode")};
 }
 
+void readMiniGames(Economy& economy, const data::Node& games) {
+  for (const data::Node& prize : games["wheel"].list(SpiningManager::sectors)) economy.wheelPrizes.push_back(coins(prize));
+
+  const std::vector<std::string_view> words{"500", "Coin Rain", "Spin Wheel", "Suit", "0", "sprint"};
+  for (const data::Node& prize : games["gift"].list()) economy.giftPrizes.emplace_back(words[prize.oneOf(words)]);
+  if (economy.giftPrizes.size() < Economy::giftBoxes) games["gift"].expected("a prize for each of the three boxes");
+
+  economy.multiplierValues = games["multiplier"].within(1, 99).integers();
+  if (economy.multiplierValues.size() < 2 || economy.multiplierValues.size() > 9) games["multiplier"].expected("2 to 9 values");
+}
+
 }  // namespace
 
 Economy::Economy() : Economy(data::load("economy.yaml")) {}
@@ -34,6 +46,7 @@ Economy::Economy(const data::Node& file) {
   outfits = readOutfits(file["outfits"]);
   offers = readOffers(file["offers"]);
 
+  readMiniGames(*this, file["mini_games"]);
   file.refuseUnknownKeys();
 }
 

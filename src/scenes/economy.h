@@ -30,6 +30,8 @@ struct Economy : scene::Service {
     int farmMode, raceMode, freeMode;
   };
 
+  static constexpr int giftBoxes = 3;
+
   /// Reads the application's file; throws a `data::Error` if it is wrong.
   Economy();
   explicit Economy(const data::Node& file);
@@ -37,6 +39,10 @@ struct Economy : scene::Service {
   std::map<std::string, Item> items;  ///< By ownership key.
   Outfits outfits;
   Offers offers;
+
+  std::vector<int> wheelPrizes;  ///< Coins by sector.
+  std::vector<std::string> giftPrizes;
+  std::vector<int> multiplierValues;
 };
 
 inline const Economy& economy() { return scene::service<Economy>(); }

@@ -49,9 +49,16 @@ void fallenLog(MeshBuilder& mesh) {
   mesh.blob({-1.6f, 0.66f, 0}, {0.6f, 0.13f, 0.28f}, palette::lushGrass);
 }
 
+void present(MeshBuilder& mesh) {
+  mesh.bevelledBox({0, 0.35f, 0}, Vec3(0.7f), 0.04f, palette::purple);
+  mesh.box({0, 0.36f, 0}, {0.16f, 0.72f, 0.73f}, palette::gold).box({0, 0.36f, 0}, {0.73f, 0.72f, 0.16f}, palette::gold);
+  mesh.mirrored([&] { mesh.blob({0.16f, 0.82f, 0}, {0.17f, 0.12f, 0.09f}, palette::gold, 0); });
+}
+
 constexpr Prop all[] = {
     {"grass", grass},
     {"apples", apples},
+    {"present", present},
     {"hay", hay},
     {"herbs", country::herbs},
     {"berry_bush", country::berryBush, {1.4f, 1.2f, 1}},

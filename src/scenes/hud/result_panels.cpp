@@ -5,7 +5,8 @@
 #include "ads/success_banner.h"
 #include "economy/coins/number_tween.h"
 #include "platform/animation/props.h"
-#include "scenes/hud/hud.h"
+#include "scenes/hud/rewards.h"
+#include "economy/rewards/level_offers.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -21,14 +22,11 @@ void addPrize(Node panel, std::string emoji) {
   popIn(addEmoji(panel, std::move(emoji), top(0, 230).sized(220)), 0.2f);
 }
 
-void addEarnings(Node panel, float up) {
+/// A coin and an amount; the amount's parent is the whole piece.
+ui::Text& addEarnings(Node panel, float up) {
   ui::Image& well = addImage(panel, "Earnings", wellSprite(), bottom(0, up).sized(340, 100));
   addImage(well, "Coin", coinSprite(), left(70, 0).sized(76));
-  ui::Text& amount = addText(well, "", at(40, 0).sized(200, 90), 68);
-  auto& count = amount.object().add<NumberTween>();
-  count.numberText = amount;
-  count.endValue = 200;
-  count.animationDuration = 0.8f;
+  return addText(well, "", at(40, 0).sized(200, 90), 68);
 }
 
 ui::Button& addHome(Node panel, GameManager& driver) {
@@ -36,13 +34,42 @@ ui::Button& addHome(Node panel, GameManager& driver) {
                  &GameManager::Home);
 }
 
+void addGoodJob(JobDon& job) {
+  ui::Image& panel = addPanel(job, "GoodDon_Popup", at(0, -20).sized(900, 700));
+  addTitle(panel, "Good job!", top(0, 6), tone::amber);
+  popIn(panel);
+  addPrize(panel, "⭐");
+  ui::Text& amount = addEarnings(panel, 270);
+  auto& count = amount.object().add<NumberTween>();
+  count.numberText = amount;
+  count.endValue = GameManager::levelReward;
+  count.animationDuration = 0.8f;
+  onClick(addButton(panel, "No thanks", bottom(-205, 120), tone::amber), job, &JobDon::Nothanks);
+  onClick(addButton(panel, videoSprite(), "Double", bottom(205, 120)), job, &JobDon::DoubleCOins);
+  job.GoodDon_Popup = panel.object();
+
+  ui::Image& outcome = hidden(addPanel(job, "WatchVideoPanel", at(0, -20).sized(860, 640)));
+  popIn(outcome);
+  job.WatchVideoPanel = outcome;
+  job.Congratulation = messageSprite("🎉");
+  job.VideoNotAvailable = messageSprite("📺");
+  job.MessageBox = addText(outcome, "", at(0, 90).sized(740, 150), 52);
+  job.LevelScoreTxt_2 = addEarnings(outcome, 265);
+  job.CoinsBar = job.LevelScoreTxt_2->object().parent();
+  onClick(addButton(outcome, "OK", bottom(0, 120)), job, &JobDon::Collected);
+}
+
 void addSuccessBox(const Hud& hud, GameManager& driver) {
   const Dialog won = addDialog(*hud.popups, "SuccessBox", "Level complete!", {900, 700}, tone::green);
+  auto& job = won.backdrop.object().add<JobDon>();
   addPrize(won.panel, "🏆");
-  addEarnings(won.panel, 270);
+  job.LevelScoreTxt = addEarnings(won.panel, 270);
+  job.LevelComplete_Popup = won.panel.object();
   addHome(won.panel, driver);
   driver.SP_NextLevelButton = addButton(won.panel, "Next", bottom(0, 120));
   onClick(addIconButton(won.panel, "Restart", ui::Icon::Replay, bottom(290, 120)), driver, &GameManager::Restart);
+  addGoodJob(job);
+  celebrateWhenShown(won.backdrop);
   driver.SuccessBox = won.backdrop.object();
 }
 
@@ -52,6 +79,7 @@ void addModeBox(const Hud& hud, GameManager& driver) {
   addText(mode.panel, "You finished every level here.\nA new mode is waiting for you!", at(0, -70).sized(760, 150), 48);
   addHome(mode.panel, driver);
   onClick(addButton(mode.panel, "Next mode", bottom(70, 120).sized(500, 124)), driver, &GameManager::OnNextModeClick);
+  celebrateWhenShown(mode.backdrop);
   driver.ModeBox = mode.backdrop.object();
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/tasks/guides.h"
 #include "scenes/tasks/on_foot.h"
 #include "scenes/tasks/outings.h"
+#include "scenes/tasks/offers.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
@@ -83,6 +84,8 @@ std::span<const Kind<ThingBuilder>> thingKinds() {
       {"cage", things::cage},
 
       // Offers.
+      {"reward", things::reward},
+      {"magnet_offer", things::magnetOffer},
   };
   return kinds;
 }

@@ -1,28 +1,13 @@
 #include "ads/ad_manager.h"
-#include "flow/level/game_manager.h"
-#include "flow/player_data.h"
-#include "playtest/pictures/studio.h"
-#include "scenes/screens/services.h"
+#include "economy/rewards/level_offers.h"
+#include "playtest/pictures/gameplay.h"
 
 namespace brindlemoor::playtest {
 namespace {
 
-/// Starts a level and waits for its info box.
-GameManager& openLevel(Studio& studio, int mode, int id) {
-  studio.restart();
-  scene::assemble(scenes::addAdServices);
-  PlayerData::select(mode, id);
-  scene::load(scene_names::gameplay);
-  studio.run(2);
-  return *GameManager::Instance;
-}
-
 void showPanel(Studio& studio, std::string_view name, const std::function<void(GameManager&)>& open) {
   if (!studio.wants(name)) return;
-  GameManager& driver = openLevel(studio, ModeIndex::Family, 1);
-  studio.run(6);
-  driver.InfoOK();
-  open(driver);
+  open(startPlaying(studio, ModeIndex::Family, 1));
   studio.run(0.9f);
   studio.save(name);
 }
@@ -30,7 +15,7 @@ void showPanel(Studio& studio, std::string_view name, const std::function<void(G
 void photographHud(Studio& studio) {
   GameManager& driver = openLevel(studio, ModeIndex::Family, 0);
   studio.save("intro");
-  studio.run(7);
+  studio.run(8);
   studio.save("info");
   driver.InfoOK();
   studio.run(1);
@@ -39,7 +24,11 @@ void photographHud(Studio& studio) {
   showPanel(studio, "play", [](GameManager&) {});
   showPanel(studio, "pause", [&](GameManager& game) { game.Pause(), studio.run(1); });
   showPanel(studio, "settings", [&](GameManager& game) { game.ShowSetting(), studio.run(1); });
-  showPanel(studio, "success", [](GameManager& game) { game.OnSuccessCam(), game.ShowSuccesspop(); });
+  showPanel(studio, "good-job", [](GameManager& game) { game.OnSuccessCam(), game.ShowSuccesspop(); });
+  showPanel(studio, "success", [](GameManager& game) {
+    game.ShowSuccesspop();
+    game.SuccessBox->get<JobDon>()->Nothanks();
+  });
   showPanel(studio, "next-mode", [](GameManager& game) { game.ModeBox->setActive(true); });
   showPanel(studio, "failed", [](GameManager& game) {
     game.FailedBox->object().setActive(true);

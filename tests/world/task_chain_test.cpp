@@ -1,0 +1,111 @@
+#include "platform/animal/animal.h"
+#include "platform/render/screen.h"
+#include "support/level_test.h"
+#include "world/markers/icon_show.h"
+#include "world/player/controls.h"
+#include "world/tasks/checkpoints.h"
+
+namespace brindlemoor {
+namespace {
+
+class TaskChain : public LevelTest {
+ protected:
+  void start(std::string_view extra) {
+    usePlainLevel(ModeIndex::Family, 1, extra);
+    startLevel(ModeIndex::Family, 1);
+    home = driver().Player->position();
+  }
+  /// Puts the player so many metres east and north of where it started.
+  void moveBy(float east, float north) {
+    driver().Player->setPosition(home + Vec3(east, 0, north));
+    run(0.1f);
+  }
+
+  Vec3 home;
+};
+
+TEST_F(TaskChain, AButtonIsOfferedInsideItsPointAndRunsItsTaskOnce) {
+  start(R"(
+things: [prop: {name: hay, is: hay, at: yard, hidden: true}]
+tasks:
+  - checkpoint: {at: meadow, offset: [0, 10], press: Go, seconds: 4, show: [hay], tutorial: Press it.}
+  - checkpoint: {at: meadow, offset: [0, -10]})");
+  const Ref<Camera_chkpoint> first = scene::find<Camera_chkpoint>();
+  const Ref<scene::Object> hay = first->OnItems[0];
+  first->OnItems.insert(first->OnItems.begin(), nullptr);
+  moveBy(0, -10);
+  EXPECT_FALSE(driver().IsLevelSucees);
+
+  moveBy(0, 10);
+  EXPECT_TRUE(shows("Press it."));
+  EXPECT_EQ(time::scale(), 0);
+  EXPECT_FALSE(canClick("Pause"));
+  click("Action");
+  moveBy(0, 0);
+  moveBy(0, 10);
+  EXPECT_EQ(time::scale(), 1);
+  EXPECT_FALSE(canClick("Action"));
+
+  run(1.7f);
+  EXPECT_FALSE(hay->activeSelf());
+  run(0.2f);
+  EXPECT_TRUE(hay->activeSelf());
+  EXPECT_THAT(warnings(), testing::ElementsAre("[Camera_chkpoint] 'checkpoint': OnItems[0] is empty or destroyed."));
+  run(2);
+  EXPECT_FALSE(first);
+  moveBy(0, -10);
+  EXPECT_TRUE(driver().IsLevelSucees);
+}
+
+TEST_F(TaskChain, TheLastMealTakesTheViewAndWinsAfterItsTime) {
+  start("tasks: [eat: {at: meadow, offset: [0, 10]}]");
+  moveBy(0, 10);
+  moveBy(0, 0);
+  EXPECT_FALSE(canClick("Action"));
+  moveBy(0, 10);
+  click("Action");
+  EXPECT_FALSE(Controls::Instance->Playercontrols);
+  EXPECT_NE(render::Camera::main(), driver().MainCamera);
+  run(4.7f);
+  EXPECT_FALSE(driver().IsLevelSucees);
+  run(0.1f);
+  EXPECT_TRUE(driver().IsLevelSucees);
+  EXPECT_EQ(render::Camera::main()->object().parent(), driver().Player.get());
+}
+
+TEST_F(TaskChain, AMarkerFloatsOverItsTargetOrPointsToItFromTheEdge) {
+  start("tasks: [checkpoint: {at: meadow, offset: [0, 20]}]");
+  IconShow& marker = *scene::find<IconShow>();
+  const Vec2 middle = render::screenSize() / 2.0f;
+  run(1);
+  EXPECT_TRUE(shows("20m"));
+  EXPECT_TRUE(marker.iconImage->isLive());
+  EXPECT_NEAR(marker.iconImage->object().position().x, middle.x, 2);
+
+  marker.object().setPosition(home + Vec3(30, 0, -30));
+  step();
+  EXPECT_FALSE(marker.iconImage->isLive());
+  EXPECT_TRUE(marker.arrowImage->isLive());
+  EXPECT_GT(marker.arrowImage->object().position().x, middle.x + 100);
+  EXPECT_GT(marker.arrowImage->object().up().x, 0.7f);
+
+  marker.visibleDistance = 40;
+  step();
+  EXPECT_FALSE(marker.arrowImage->isLive() || marker.distanceText->isLive());
+}
+
+TEST_F(TaskChain, ShallowsGiveEachWaderItsOwnSpeedBack) {
+  start("things: [shallows: {at: meadow, offset: [0, 15]}, animal: {is: goat, at: meadow.south, follows: player, gap: 30}]");
+  const auto waders = scene::findAll<animal::Animal>();
+  ASSERT_EQ(waders.size(), 2u);
+  waders[1]->speedMultiplier = 2;
+  for (const auto& [north, horse, goat] : {std::tuple(15.0f, 0.5f, 1.0f), {0, 1, 2}}) {
+    waders[1]->object().setPosition(home + Vec3(2, 0, north));
+    moveBy(0, north);
+    EXPECT_EQ(waders[0]->speedMultiplier, horse);
+    EXPECT_EQ(waders[1]->speedMultiplier, goat);
+  }
+}
+
+}  // namespace
+}  // namespace brindlemoor
