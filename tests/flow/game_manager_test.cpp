@@ -98,6 +98,7 @@ TEST_F(LevelDriver, TheRatingComesBeforeTheResultUntilOneIsGiven) {
 }
 
 TEST_F(LevelDriver, AFailedLevelCanBeSkippedForAVideoAndARefusedVideoLeavesAWayOn) {
+  usePlainLevel(ModeIndex::Family, 0);
   startLevel(ModeIndex::Family, 0);
   driver().ShowFailedBox();
   run(2.9f);
@@ -121,6 +122,8 @@ TEST_F(LevelDriver, PauseStopsTimeAfterItsAdBreakAndLeavingNeverTakesTheStopAlon
   startLevel(ModeIndex::Family, 1);
   click("Pause");
   EXPECT_EQ(time::scale(), 1);
+  run(1.5f);
+  EXPECT_EQ(time::scale(), 0);
   click("Resume");
   EXPECT_EQ(time::scale(), 1);
 

@@ -13,7 +13,7 @@ TEST_F(LevelFile, AWrongOneIsRefusedWithItsLineAndLeadsBackToTheLevelSelection) 
   for (const auto& [extra, message] : {
            Case{"tasks: [checkpoint: {at: moon}]", "01.yaml:5: at: expected a place of valley.yaml"},
            {"tasks: [juggle: {at: yard}]", "01.yaml:5: juggle: expected one of the kinds checkpoint"},
-           {"tasks: [checkpoint: {at: yard, colour: red}]", "01.yaml:5: colour"},
+           {"tasks: [checkpoint: {at: yard, colour: red}]", "01.yaml:5: unknown key"},
            {"tasks: [checkpoint: {at: yard, width: 900}]", "01.yaml:5: width"},
            {"tasks: [checkpoint: {at: [500, 0]}]", "expected a spot in the valley"},
            {"tasks: [checkpoint: {at: yard, show: [nobody]}]", "expected the name of a thing"},

@@ -38,7 +38,7 @@ void addGoodJob(JobDon& job) {
   ui::Image& panel = addPanel(job, "GoodDon_Popup", at(0, -20).sized(900, 700));
   addTitle(panel, "Good job!", top(0, 6), tone::amber);
   popIn(panel);
-  addPrize(panel, "⭐");
+  addPrize(panel, "🥕");
   ui::Text& amount = addEarnings(panel, 270);
   auto& count = amount.object().add<NumberTween>();
   count.numberText = amount;

@@ -15,7 +15,7 @@ constexpr float zoneWidth = 30;
 /// A card with the lesson's words, and a button under them that ends it.
 ui::Button& addCard(Node parent, std::string text, const Place& control) {
   ui::Image& card = addPanel(parent, "Card", at(0, 130).sized(940, 440));
-  addText(card, std::move(text), at(0, 65).sized(800, 210), 50);
+  addText(card, std::move(text), at(0, 65).sized(840, 200), 44);
   popIn(card);
   addPointingHand(parent, control).setActive(true);
   return addButton(card, "Got it", bottom(0, 110));
