@@ -1,7 +1,7 @@
 #include "scenes/economy.h"
 
-#include "economy/store/outfit_keys.h"
 #include "economy/minigames/spin_wheel.h"
+#include "economy/store/outfit_keys.h"
 #include "platform/data/data.h"
 
 namespace brindlemoor::scenes {
@@ -26,14 +26,16 @@ Economy::Offers readOffers(const data::Node& offers) {
 }
 
 void readMiniGames(Economy& economy, const data::Node& games) {
-  for (const data::Node& prize : games["wheel"].list(SpiningManager::sectors)) economy.wheelPrizes.push_back(coins(prize));
+  for (const data::Node& prize : games["wheel"].list(SpiningManager::sectors))
+    economy.wheelPrizes.push_back(coins(prize));
 
   const std::vector<std::string_view> words{"500", "Coin Rain", "Spin Wheel", "Suit", "0", "sprint"};
   for (const data::Node& prize : games["gift"].list()) economy.giftPrizes.emplace_back(words[prize.oneOf(words)]);
   if (economy.giftPrizes.size() < Economy::giftBoxes) games["gift"].expected("a prize for each of the three boxes");
 
   economy.multiplierValues = games["multiplier"].within(1, 99).integers();
-  if (economy.multiplierValues.size() < 2 || economy.multiplierValues.size() > 9) games["multiplier"].expected("2 to 9 values");
+  if (economy.multiplierValues.size() < 2 || economy.multiplierValues.size() > 9)
+    games["multiplier"].expected("2 to 9 values");
 }
 
 }  // namespace

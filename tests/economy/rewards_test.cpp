@@ -24,7 +24,8 @@ class Rewards : public LevelTest {
     coinsAtStart = store::get(keys::coins);
   }
   void startWithReward(std::string_view kind, std::string_view more = "") {
-    startWith(fmt::format("prop: {{name: hay, is: hay, at: yard, hidden: true}}, reward: {{is: {}, {{}}{}}}", kind, more));
+    startWith(
+        fmt::format("prop: {{name: hay, is: hay, at: yard, hidden: true}}, reward: {{is: {}, {{}}{}}}", kind, more));
   }
   void stepIn() { moveTo(home + Vec3(0, 0, 10)); }
   void stepOut() { moveTo(home); }

@@ -95,7 +95,9 @@ TEST_F(TaskChain, AMarkerFloatsOverItsTargetOrPointsToItFromTheEdge) {
 }
 
 TEST_F(TaskChain, ShallowsGiveEachWaderItsOwnSpeedBack) {
-  start("things: [shallows: {at: meadow, offset: [0, 15]}, animal: {is: goat, at: meadow.south, follows: player, gap: 30}]");
+  start(
+      "things: [shallows: {at: meadow, offset: [0, 15]}, animal: {is: goat, at: meadow.south, follows: player, gap: "
+      "30}]");
   const auto waders = scene::findAll<animal::Animal>();
   ASSERT_EQ(waders.size(), 2u);
   waders[1]->speedMultiplier = 2;

@@ -51,7 +51,8 @@ void fallenLog(MeshBuilder& mesh) {
 
 void present(MeshBuilder& mesh) {
   mesh.bevelledBox({0, 0.35f, 0}, Vec3(0.7f), 0.04f, palette::purple);
-  mesh.box({0, 0.36f, 0}, {0.16f, 0.72f, 0.73f}, palette::gold).box({0, 0.36f, 0}, {0.73f, 0.72f, 0.16f}, palette::gold);
+  mesh.box({0, 0.36f, 0}, {0.16f, 0.72f, 0.73f}, palette::gold)
+      .box({0, 0.36f, 0}, {0.73f, 0.72f, 0.16f}, palette::gold);
   mesh.mirrored([&] { mesh.blob({0.16f, 0.82f, 0}, {0.17f, 0.12f, 0.09f}, palette::gold, 0); });
 }
 

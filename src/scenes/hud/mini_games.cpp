@@ -34,7 +34,8 @@ ui::Sprite wheelFace() {
     constexpr std::array tones{tone::blue, tone::amber, tone::green, tone::purple,
                                tone::red,  tone::amber, tone::blue,  tone::green};
     const Vec2 point = uv * 2.0f - 1.0f;
-    const float radius = glm::length(point), sector = math::wrapAngle(math::degrees(std::atan2(point.x, point.y))) / sectorAngle;
+    const float radius = glm::length(point),
+                sector = math::wrapAngle(math::degrees(std::atan2(point.x, point.y))) / sectorAngle;
     const float toSpoke = std::abs(sector - std::round(sector)) * math::radians(sectorAngle) * radius;
     const Tone& tone = tones[int(sector) % tones.size()];
     const Color face = math::lerp(tone.light, tone.dark, radius);
@@ -63,8 +64,9 @@ void addPrizes(Node wheel, const std::vector<int>& coins) {
 
 ui::Sprite giftPicture(const std::string& word) {
   static const std::map<std::string, std::pair<const char*, const char*>> pictures{
-      {"500", {"💰", "500"}},      {"Coin Rain", {"🌦️", "Coin rain"}}, {"Spin Wheel", {"🎡", "A spin"}},
-      {"Suit", {"🐴", "New coat"}}, {"0", {"🍂", "Nothing"}},           {"sprint", {"🚀", "Speed"}}};
+      {"500", {"💰", "500"}},           {"Coin Rain", {"🌦️", "Coin rain"}},
+      {"Spin Wheel", {"🎡", "A spin"}}, {"Suit", {"🐴", "New coat"}},
+      {"0", {"🍂", "Nothing"}},         {"sprint", {"🚀", "Speed"}}};
   return tileSprite(tone::amber, pictures.at(word).first, pictures.at(word).second, 38);
 }
 
@@ -78,7 +80,8 @@ scene::Object& addSpinWheel(Node canvas, RewardManager& rewards) {
   scene::Object& wheel = addImage(stand, "Wheel", wheelFace(), at(0, 6).sized(660)).object();
   addPrizes(wheel, economy().wheelPrizes);
   addImage(stand, "Hub", discSprite(tone::cream, "🐴"), at(0, 6).sized(150));
-  addImage(stand, "Pointer", ui::Sprite::icon(ui::Icon::MapMarker, palette::berry, 5, palette::cream), top(0, 14).sized(130));
+  addImage(stand, "Pointer", ui::Sprite::icon(ui::Icon::MapMarker, palette::berry, 5, palette::cream),
+           top(0, 14).sized(130));
 
   auto& game = wheel.add<SpiningManager>();
   game.PrizeName = economy().wheelPrizes;
@@ -168,7 +171,9 @@ scene::Object& addMultiplierBar(Node canvas, RewardManager& rewards) {
     bar.rewardSegments.emplace_back(segment.object());
   }
   bar.arrowYOffset = 125;
-  bar.arrow = addImage(panel, "Arrow", ui::Sprite::icon(ui::Icon::MapMarker, palette::leaf, 5, tone::green.edge), at().sized(120)).object();
+  bar.arrow = addImage(panel, "Arrow", ui::Sprite::icon(ui::Icon::MapMarker, palette::leaf, 5, tone::green.edge),
+                       at().sized(120))
+                  .object();
   addText(panel, fmt::format("Win up to {} times {} coins!", best, CoinX::multiplier), at(0, -95), 44);
   bar.stopButton = addButton(panel, videoSprite(), "Stop", bottom(0, 112));
   bar.CoinXPanel = panel.object();

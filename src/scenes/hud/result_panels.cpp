@@ -4,9 +4,9 @@
 #include "ads/settings.h"
 #include "ads/success_banner.h"
 #include "economy/coins/number_tween.h"
+#include "economy/rewards/level_offers.h"
 #include "platform/animation/props.h"
 #include "scenes/hud/rewards.h"
-#include "economy/rewards/level_offers.h"
 
 namespace brindlemoor::scenes {
 namespace {

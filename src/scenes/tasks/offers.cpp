@@ -71,7 +71,8 @@ scene::Object& addCoinVault(LevelBuilder& level, Vec3 middle) {
   vault.DisableObject = hidden(addGroup(*hud.gauges, "VaultClock", topRight(190, 210).sized(300, 150)));
   vault.TimerText = addLabel(*vault.DisableObject, "", at(0, 25).sized(300, 90), 76);
   vault.Timer = addBar(*vault.DisableObject, "Bar", at(0, -45).sized(290, 40), palette::gold);
-  ui::Image& card = hidden(addImage(*hud.gauges, "VaultResult", cardSprite(palette::wood), top(0, 215).sized(760, 140)));
+  ui::Image& card =
+      hidden(addImage(*hud.gauges, "VaultResult", cardSprite(palette::wood), top(0, 215).sized(760, 140)));
   popIn(card);
   vault.popupPanel = card.object();
   vault.popupText = addText(card, "", whole(30, 20), 54);
@@ -101,7 +102,8 @@ void addPrize(LevelBuilder& level, const data::Node& entry, LevelReward& reward)
       break;
     case RewardType::_2XReward: reward.Item = rewards.CoinsX_Panel; break;
     case RewardType::MistryBox:
-      rewards.MistryBox_Panel->get<MistryGift>()->Coinsvalts.emplace_back(addCoinVault(level, reward.object().position()));
+      rewards.MistryBox_Panel->get<MistryGift>()->Coinsvalts.emplace_back(
+          addCoinVault(level, reward.object().position()));
       break;
     default: break;
   }
@@ -128,7 +130,8 @@ scene::Object& things::magnetOffer(LevelBuilder& level, const data::Node& entry)
   auto& offer = addOfferPoint(level, entry, "🧲", 4).add<MagnetPickup>();
   const Dialog popup = addDialog(*level.stage.hud.pausing, "MagnetOffer", "Coin magnet", {900, 640}, tone::purple);
   offer.iconplace = addEmoji(popup.panel, "🧲", top(0, 190).sized(180));
-  offer.statment_txt = addText(popup.panel, "For a few seconds, every coin\nnear you flies your way!", at(0, -45).sized(760, 140), 50);
+  offer.statment_txt =
+      addText(popup.panel, "For a few seconds, every coin\nnear you flies your way!", at(0, -45).sized(760, 140), 50);
   offer.b_later = onClick(addButton(popup.panel, "Later", bottom(-205, 120), tone::amber), offer, &MagnetPickup::Later);
   offer.b_watchvideo = addButton(popup.panel, videoSprite(), "Watch", bottom(205, 120));
   offer.Rewardpopup = popup.backdrop.object();
