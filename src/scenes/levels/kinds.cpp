@@ -5,9 +5,9 @@
 #include "scenes/tasks/field_race.h"
 #include "scenes/tasks/fights.h"
 #include "scenes/tasks/guides.h"
+#include "scenes/tasks/offers.h"
 #include "scenes/tasks/on_foot.h"
 #include "scenes/tasks/outings.h"
-#include "scenes/tasks/offers.h"
 #include "scenes/tasks/people.h"
 
 namespace brindlemoor::scenes {
