@@ -9,9 +9,9 @@ constexpr float halfWidth = size.x / 2, halfDepth = size.z / 2;
 
 /// Iron bars between two wooden rails.
 void grille(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Color wood) {
-  const int gaps = int(std::round(glm::distance(from, to) / 0.42f));
+  const int gaps = int(std::round(glm::distance(from, to) / 0.5f));
   for (int bar = 1; bar < gaps; ++bar) {
-    mesh.cylinder(math::lerp(from, to, float(bar) / float(gaps)), 0.032f, height, palette::iron, 5);
+    mesh.cylinder(math::lerp(from, to, float(bar) / float(gaps)), 0.025f, height, palette::iron, 5);
   }
   for (const float level : {0.12f, height}) mesh.beam(from + math::up * level, to + math::up * level, 0.16f, wood);
 }
@@ -22,7 +22,7 @@ void frame(MeshBuilder& mesh) {
     const Vec3 back{halfWidth, 0, -halfDepth}, front{halfWidth, 0, halfDepth},
         jamb{gateSize.x / 2 + 0.1f, 0, halfDepth};
     for (const Vec3& post : {back, front, jamb}) {
-      mesh.block(post - math::up * 0.5f, {0.24f, size.y + 0.7f, 0.24f}, palette::darkWood);
+      mesh.block(post - math::up * 0.5f, {0.17f, size.y + 0.7f, 0.17f}, palette::darkWood);
     }
     grille(mesh, back, front, size.y, palette::wood);
     grille(mesh, front, jamb, size.y, palette::wood);
@@ -39,8 +39,7 @@ void gate(MeshBuilder& mesh) {
   mesh.grain = 0.05f;
   grille(mesh, {}, {gateSize.x, 0, 0}, gateSize.y, palette::lightWood);
   for (const float x : {0.08f, gateSize.x - 0.08f})
-    mesh.block({x, 0.1f, 0}, {0.15f, gateSize.y, 0.17f}, palette::lightWood);
-  mesh.beam({0, 1.2f, 0}, {gateSize.x, 1.2f, 0}, 0.13f, palette::lightWood);
+    mesh.block({x, 0.1f, 0}, {0.1f, gateSize.y, 0.12f}, palette::lightWood);
 }
 
 void padlock(MeshBuilder& mesh) {

@@ -3,9 +3,12 @@
 #include "art/effects.h"
 #include "art/sound/sounds.h"
 #include "modes/fight/attacks.h"
+#include "modes/fight/enemy_health.h"
 #include "modes/fight/enemy_manager.h"
 #include "modes/fight/player_health.h"
 #include "modes/fight/quest_game.h"
+#include "platform/animal/joystick.h"
+#include "platform/physics/physics.h"
 #include "scenes/wiring.h"
 
 namespace brindlemoor::scenes {
@@ -39,30 +42,42 @@ void addHealth(Stage& stage) {
 /// The sweep of a kick passes over what it touches at its start, and stops at anything else. Started just short of
 /// the nearest enemy ahead, it cannot be caught by a fence or a tree beside them.
 void aim(AttackBehaviour& kick) {
-  constexpr float reach = 3.2f, widestEnemy = 1, usualStart = -1.7f, furthestBack = -2.2f;
-  constexpr float touching = AttackBehaviour::sweepRadius + widestEnemy;
+  constexpr float reach = 3.2f, margin = 0.2f, usualStart = -1.7f, furthestBack = -2.2f;
   std::optional<float> start;
   for (const Ref<scene::Object>& near : physics::overlapSphere(kick.object().position() + math::up, reach)) {
+    if (!near->hasTag(tags::enemy)) continue;
+    const auto capsule = near->get<physics::CapsuleCollider>();
+    const float width = capsule ? capsule->radius : near->get<physics::CharacterController>()->radius;
+    const float touching = AttackBehaviour::sweepRadius + width;
     const Vec3 place = kick.object().toLocal(near->position());
-    if (!near->hasTag(tags::enemy) || place.z < 0 || std::abs(place.x) >= touching) continue;
-    const float clear = place.z - std::sqrt(touching * touching - place.x * place.x);
+    if (place.z < 0 || std::abs(place.x) >= touching) continue;
+    const float clear = place.z - std::sqrt(touching * touching - place.x * place.x) - margin;
     start = std::min(start.value_or(clear), clear);
   }
   kick.raypoint->setLocalPosition({0, 1, std::max(start.value_or(usualStart), furthestBack)});
+}
+
+/// Rears and strikes out, or butts on the run. Quick presses let a blow finish before the next begins.
+void showKick(const scene::Object& horse) {
+  constexpr float trot = 3, blowSeconds = 0.7f;
+  animation::Animator& animator = *horse.get<animation::Animator>();
+  if (animator.currentState() == art::animalStates::rear && animator.stateTime() < blowSeconds) return;
+  const bool isRunning = horse.get<animal::Animal>()->groundSpeed() > trot;
+  animator.play(isRunning ? art::animalStates::attack : art::animalStates::rear);
 }
 
 void addKick(Stage& stage) {
   scene::Object& horse = *stage.animal;
   auto& kick = horse.add<AttackBehaviour>();
   kick.hitRange = 3;
-  kick.attackDamage = 12;
+  kick.attackDamage = 10;
   kick.attackwait = 0.4f;
   kick.Attacksound = art::sound(art::Sound::Kick);
   kick.raypoint = horse.addChild("raypoint");
 
   render::ParticleSystem& stars = art::addStrike(addHiddenChild(horse, "Strike"));
   stage.hud.attack->onClick.add(kick, [&kick, &stars] {
-    kick.get<animation::Animator>()->play(art::animalStates::attack);
+    showKick(kick.object());
     aim(kick);
     kick.Attack();
     if (!kick.hit || !(kick.hit->object->hasTag(tags::enemy) || kick.hit->object->hasTag(tags::cage))) return;
@@ -98,9 +113,57 @@ void addSpecialAttacks(Stage& stage) {
   auto& second = stage.animal->add<SpecialAttacks_Second>();
   second.SpecialAtack_2 = whirlwind;
   wireSpecialAttack(second, *whirlwind, "WhirlwindCharges", palette::sky);
+
+  // Hiding the controls leaves these two, which have no business in a cut-in.
+  scene::Object& holder = *stage.driver.Animal_btns[GameManager::Slot::specialAttacks];
+  everyFrame(holder, [&group = holder.add<ui::CanvasGroup>(), &driver = stage.driver] {
+    group.blocksClicks = driver.Player && render::Camera::main() == driver.MainCamera;
+    group.alpha = group.blocksClicks ? 1 : 0;
+  });
 }
 
+class RingsideView : public scene::Component {
+ public:
+  Ref<scene::Object> player;
+  Ref<camera_rig::FreeLook> rig;
+  Ref<animal::Joystick> joystick;
+
+ private:
+  // On real time, since the attack lessons stop the game to show the enemy.
+  void onFrame() override {
+    if (!player) return;
+    if (time::realNow() >= nextSearch) findEnemy();
+    // The joystick points as the camera sees, so a swing under the player's thumb would steer.
+    if (!enemy || joystick->Pressed) return;
+    const float aside = math::deltaAngle(rig->xAxis.value, math::yawOf(enemy->position() - player->position()));
+    const float wanted = std::copysign(std::clamp(std::abs(aside), 50.0f, 95.0f), aside);
+    rig->xAxis.value += (aside - wanted) * math::approach(3, time::realDelta());
+  }
+
+  void findEnemy() {
+    nextSearch = time::realNow() + 0.25;
+    enemy = nullptr;
+    float nearest = 8;
+    for (const Ref<EnemyHealth>& each : object().getAllInChildren<EnemyHealth>(scene::Search::ActiveOnly)) {
+      const float distance = glm::distance(each->object().position(), player->position());
+      if (distance >= nearest) continue;
+      nearest = distance;
+      enemy = each->object();
+    }
+  }
+
+  Ref<scene::Object> enemy;
+  double nextSearch = 0;
+};
+
 }  // namespace
+
+void addRingsideView(const Stage& stage, scene::Object& enemies) {
+  auto& view = enemies.add<RingsideView>();
+  view.player = stage.animal;
+  view.rig = stage.freeLook;
+  view.joystick = stage.hud.joystick;
+}
 
 void addFighting(Stage& stage) {
   auto& quest = stage.driver.object().add<QuestGame>();

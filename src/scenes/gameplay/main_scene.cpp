@@ -10,6 +10,7 @@
 #include "presentation/sound.h"
 #include "scenes/gameplay/fighting.h"
 #include "scenes/gameplay/stage.h"
+#include "scenes/gameplay/train.h"
 #include "scenes/levels/catalogue.h"
 #include "scenes/levels/level_builder.h"
 #include "scenes/screens/services.h"
@@ -74,6 +75,7 @@ void addGrounds(const Stage& stage) {
 
   art::Valley& valley = art::valley();
   valley.build(*driver.JungleTrack);
+  addTrain(*driver.JungleTrack, stage.id);
   minimap::Minimap& map = *minimap::Minimap::Instance;
   map.map = valley.map();
   map.worldMin = valley.mapArea().min;

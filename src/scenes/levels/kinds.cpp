@@ -2,6 +2,7 @@
 
 #include "scenes/racing/racing.h"
 #include "scenes/tasks/basics.h"
+#include "scenes/tasks/farm.h"
 #include "scenes/tasks/field_race.h"
 #include "scenes/tasks/fights.h"
 #include "scenes/tasks/guides.h"
@@ -36,6 +37,16 @@ std::span<const Kind<TaskBuilder>> taskKinds() {
       {"herd", tasks::herd},
 
       // On the farm.
+      {"hitch", tasks::hitch},
+      {"load", tasks::load},
+      {"unload", tasks::unload},
+      {"sow", tasks::sow},
+      {"water", tasks::water},
+      {"fell", tasks::fell},
+      {"topple", tasks::topple},
+      {"build", tasks::build},
+      {"housewarming", tasks::housewarming},
+      {"stray", tasks::stray},
 
       // On foot.
       {"talk", tasks::talk},
@@ -71,6 +82,8 @@ std::span<const Kind<ThingBuilder>> thingKinds() {
       {"hens", things::hens},
 
       // On the farm.
+      {"crop", things::crop},
+      {"building", things::building},
 
       // On foot.
       {"tool", things::tool},

@@ -28,6 +28,8 @@ SectionBuilder coins;
 /// What `tasks::checkpoint` and `tasks::eat` build, for kinds that add to them.
 Camera_chkpoint& addCheckpoint(LevelBuilder& level, const data::Node& entry);
 EatObject& addMeal(LevelBuilder& level, const data::Node& entry, bool isDrink);
+/// Has the player's animal stand still while it acts.
+void holdAnimalDuring(Camera_chkpoint& task, LevelBuilder& level);
 /// A coin that can be picked up, as a child of `parent`.
 scene::Object& addPickUpCoin(scene::Object& parent, Vec3 position);
 /// Makes a dressed animal one of the family, keeping `gap` metres behind its leader.

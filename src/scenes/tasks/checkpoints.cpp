@@ -14,7 +14,8 @@ namespace {
 /// From an animal's middle to its muzzle on the ground, as a share of its length.
 constexpr float muzzleReach = 0.52f;
 
-/// Has the player's animal stand still while it acts.
+}  // namespace
+
 void holdAnimalDuring(Camera_chkpoint& task, LevelBuilder& level) {
   scene::Object& hold = addHiddenChild(level.root, "Hold");
   scene::Object& release = addHiddenChild(level.root, "Release");
@@ -26,6 +27,8 @@ void holdAnimalDuring(Camera_chkpoint& task, LevelBuilder& level) {
   task.enable_end = true;
   task.enables.emplace_back(release);
 }
+
+namespace {
 
 /// Has the farmer stand still while he acts, and swings the view round so that his back does not hide it.
 void watchFarmerDuring(Camera_chkpoint& task, LevelBuilder& level) {

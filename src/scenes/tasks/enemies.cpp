@@ -12,6 +12,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/minimap/minimap.h"
 #include "platform/tween/tween.h"
+#include "scenes/gameplay/fighting.h"
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/fights.h"
 #include "world/movers/guide.h"
@@ -29,7 +30,8 @@ constexpr float usualSize = 1.2f;
 struct Breed {
   std::string_view name, emoji;
   std::optional<art::Species> species;  ///< The scorpion is none of the four-legged cast.
-  float radius, height;
+  float radius;  ///< How far it keeps a horse off, whose head reaches well beyond its own capsule.
+  float height;
   float health, biteSeconds;
   int damage;
   float walkSpeed, runSpeed;
@@ -38,9 +40,9 @@ struct Breed {
 };
 
 constexpr Breed breeds[] = {
-    {"wolf", "🐺", art::Species::Wolf, 0.5f, 1.3f, 100, 1.6f, 6, 1.6f, 6, 2.6f, Sound::WolfBite, Sound::WolfYelp},
-    {"scorpion", "🦂", {}, 0.5f, 1.2f, 60, 1.8f, 4, 1, 3.5f, 2.4f, Sound::Scorpion, Sound::Scorpion},
-    {"bear", "🐻", art::Species::Bear, 0.75f, 1.9f, 320, 2, 14, 1.4f, 5, 3.1f, Sound::BearRoar, Sound::WolfGrowl},
+    {"wolf", "🐺", art::Species::Wolf, 1.3f, 1.3f, 100, 1.6f, 6, 1.6f, 6, 2.8f, Sound::WolfBite, Sound::WolfYelp},
+    {"scorpion", "🦂", {}, 1.1f, 1.2f, 60, 1.8f, 4, 1, 3.5f, 2.6f, Sound::Scorpion, Sound::Scorpion},
+    {"bear", "🐻", art::Species::Bear, 1.8f, 1.9f, 320, 2, 14, 1.4f, 5, 3.3f, Sound::BearRoar, Sound::WolfGrowl},
 };
 
 /// All that it takes to build an enemy, and those who come after it.
@@ -129,10 +131,8 @@ scene::Object& addModel(scene::Object& enemy, const Plan& plan) {
 
 template <class Driver>
 Driver& addDriver(scene::Object& enemy, const Plan& plan, scene::Object& model) {
-  const float radius = std::min(plan.breed.radius * plan.size, 0.95f);
-  const float height = std::max(plan.breed.height * plan.size, 2 * radius);
-  enemy.add<physics::CapsuleCollider>(radius, height, math::up * height / 2.0f);
-  enemy.add<navigation::Agent>().radius = radius + 0.3f;
+  enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
+  enemy.add<navigation::Agent>().radius = 0.8f;
   auto& driver = enemy.add<Driver>();
   // The first defeat leaves a breed stopping short of its patrol points, so those that come back are tuned afresh.
   driver.data = plan.dens.empty() ? plan.data : tuningOf(plan.breed);
@@ -160,7 +160,7 @@ EnemyHealth& makeWanderer(scene::Object& enemy, const Plan& plan, scene::Object&
 /// It waits for its fight to begin.
 EnemyHealth& makeHunter(scene::Object& enemy, const Plan& plan, scene::Object& model) {
   namespace states = art::scorpionStates;
-  enemy.add<physics::CharacterController>(plan.breed.radius, plan.breed.height).blocksCharacters = true;
+  enemy.add<physics::CharacterController>(0.7f, 1.5f).blocksCharacters = true;
   enemy.add<EnemyMove>();
   enemy.add<audio::Source>();
   auto& clips = enemy.add<EnemyAnimations>();
@@ -226,6 +226,7 @@ Pack& packOf(LevelBuilder& level) {
   if (const auto pack = level.root.getInChildren<Pack>()) return *pack;
   scene::Object& object = level.add("Enemies");
   scene::find<EnemyManager>()->enemies.emplace_back(object);
+  addRingsideView(level.stage, object);
   return object.add<Pack>();
 }
 

@@ -67,7 +67,7 @@ scene::Object& addFloatingBar(LevelBuilder& level, scene::Object& over, float he
 /// The step of a fight or a cage: marked, and with the attack button calling for attention around it.
 scene::Object& addTarget(LevelBuilder& level, const data::Node& entry, Vec3 position, std::string_view icon) {
   scene::Object& target = hidden(level.add(entry.key(), {position}));
-  level.addMarker(target, entry["icon"].text(icon)).offset = 3.6f;
+  level.addMarker(target, entry["icon"].text(icon)).offset = 3.3f;
   LevelBuilder::addZone(target, 7);
   target.add<attackarea>();
   level.here = position;
@@ -131,7 +131,7 @@ void addAttackLesson(LevelBuilder& level, scene::Object& enemy, const data::Node
   ui::Button& button = isSpecial ? *level.stage.hud.specialAttacks[0] : *level.stage.hud.attack;
 
   scene::Object& zone = enemy.addChild("Lesson");
-  zone.add<physics::BoxCollider>(Vec3(isSpecial ? 12 : 5), Vec3(), physics::Role::Trigger);
+  zone.add<physics::BoxCollider>(Vec3(isSpecial ? 10 : 5.5f), Vec3(), physics::Role::Trigger);
   auto& tutorial = zone.add<spattack_tut>();
   tutorial.descrition = lesson["text"].text();
   tutorial.tutorial_btn = button.object();
@@ -174,7 +174,7 @@ scene::Object& things::cage(LevelBuilder& level, const data::Node& entry) {
   cage.add<physics::BoxCollider>(size + 0.3f, middle).blocksCharacters = false;
   cage.add<minimap::Marker>().icon = discSprite(tone::wood, "🔒");
 
-  scene::Object& bar = addFloatingBar(level, cage, size.y + 0.3f, palette::gold, "🔒");
+  scene::Object& bar = addFloatingBar(level, cage, size.y + 0.1f, palette::gold, "🔒");
   auto& health = cage.add<cagehealth>();
   health.HurtSound = art::sound(art::Sound::Hammer);
   health.Healthbar = ui::rectOf(bar);
@@ -202,7 +202,6 @@ Step tasks::breakCage(LevelBuilder& level, const data::Node& entry) {
   const Ref<cagehealth> cage = level.thing(entry["cage"]).get<cagehealth>();
   if (!cage) entry["cage"].expected("a cage");
   scene::Object& step = addTarget(level, entry, cage->object().toWorld({0, 0, art::cage::size.z / 2 + 1}), "🔒");
-  step.get<IconShow>()->offset = 4.6f;
   return {step, [&step, cage](scene::Object& next) {
             everyFrame(step, [&step, cage, next = Ref(next)] {
               if (!cage->Aicomponent.front()->activeSelf()) return;

@@ -4,9 +4,10 @@
 
 namespace brindlemoor {
 
+bool TrainMovement::movesIn(int levelId) { return std::ranges::count(std::array{0, 4, 7, 9, 13, 16}, levelId) > 0; }
+
 void TrainMovement::onFirstFrame() {
-  const GameManager& driver = *GameManager::Instance;
-  moves = driver.isLevel(driver.currentmode, {0, 4, 7, 9, 13, 16});
+  moves = movesIn(GameManager::Instance->ID);
   journeyLength = glm::distance(startPoint->position(), endPoint->position());
   object().setPosition(startPoint->position());
   if (moves) depart();

@@ -8,6 +8,9 @@ namespace brindlemoor {
 /// Runs the train from one end of the line to the other, over and over, in some levels; in the rest it waits.
 class TrainMovement : public scene::Component {
  public:
+  /// In any mode.
+  static bool movesIn(int levelId);
+
   Ref<scene::Object> startPoint, endPoint;
   float speed = 2;
   audio::Clip startSound;  ///< Sounds whatever the sound switch says.

@@ -10,7 +10,7 @@ namespace {
 constexpr int shrink = 3, sheetSide = 4, mostPictures = 64;
 constexpr float goalDistance = 13;
 /// Seconds to the next picture while nothing new happens.
-constexpr double playInterval = 10, cutInInterval = 2.2;
+constexpr double playInterval = 10, cutInInterval = 2.2, repeatInterval = 1.6;
 
 render::Bitmap thumbnailOf(const render::Bitmap& picture) {
   render::Bitmap small(picture.width / shrink, picture.height / shrink);
@@ -57,6 +57,10 @@ Photographer::Photographer(Trial& trial, std::filesystem::path folder, std::stri
   }
   trial.afterFrame = [this] { watch(); };
   trial.autoplayer.hands.beforeTap = [this](const View::Button& button) {
+    // A fight is a hail of taps on one button.
+    if (button.button == picturedButton && time::realNow() < picturedButtonAt + repeatInterval) return;
+    picturedButton = button.button;
+    picturedButtonAt = time::realNow();
     if (button.button->keys.empty() || button.name == "Action") take(button.name);
     if (button.name == "Action") plan("task", 1.3);
   };

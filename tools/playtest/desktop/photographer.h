@@ -30,6 +30,8 @@ class Photographer {
 
   Ref<render::Camera> camera;
   Ref<scene::Object> picturedGoal;
+  Ref<ui::Button> picturedButton;
+  double picturedButtonAt = 0;
   std::string planned;
   double plannedFor = 0;
 };
