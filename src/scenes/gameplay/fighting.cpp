@@ -39,22 +39,18 @@ void addHealth(Stage& stage) {
                       }};
 }
 
-/// The sweep of a kick passes over what it touches at its start, and stops at anything else. Started just short of
-/// the nearest enemy ahead, it cannot be caught by a fence or a tree beside them.
+/// The sweep of a kick passes over what it touches at its start, and stops at anything else. So it starts at the first
+/// place along the horse from which it meets an enemy within reach, and not a wall or a tree beside them.
 void aim(AttackBehaviour& kick) {
-  constexpr float reach = 3.2f, margin = 0.2f, usualStart = -1.7f, furthestBack = -2.2f;
-  std::optional<float> start;
-  for (const Ref<scene::Object>& near : physics::overlapSphere(kick.object().position() + math::up, reach)) {
-    if (!near->hasTag(tags::enemy)) continue;
-    const auto capsule = near->get<physics::CapsuleCollider>();
-    const float width = capsule ? capsule->radius : near->get<physics::CharacterController>()->radius;
-    const float touching = AttackBehaviour::sweepRadius + width;
-    const Vec3 place = kick.object().toLocal(near->position());
-    if (place.z < 0 || std::abs(place.x) >= touching) continue;
-    const float clear = place.z - std::sqrt(touching * touching - place.x * place.x) - margin;
-    start = std::min(start.value_or(clear), clear);
+  constexpr float reach = 3.3f, furthestBack = -2.7f, step = 0.1f;
+  const scene::Object& horse = kick.object();
+  for (float start = furthestBack; start < 0; start += step) {
+    kick.raypoint->setLocalPosition({0, 1, start});
+    const auto hit = physics::sphereCast(kick.raypoint->position(), AttackBehaviour::sweepRadius, horse.forward(),
+                                         reach - AttackBehaviour::sweepRadius - start);
+    if (hit && hit->object->hasTag(tags::enemy)) return;
   }
-  kick.raypoint->setLocalPosition({0, 1, std::max(start.value_or(usualStart), furthestBack)});
+  kick.raypoint->setLocalPosition({0, 1, furthestBack});
 }
 
 /// Rears and strikes out, or butts on the run. Quick presses let a blow finish before the next begins.
@@ -69,7 +65,7 @@ void showKick(const scene::Object& horse) {
 void addKick(Stage& stage) {
   scene::Object& horse = *stage.animal;
   auto& kick = horse.add<AttackBehaviour>();
-  kick.hitRange = 3;
+  kick.hitRange = 4;
   kick.attackDamage = 10;
   kick.attackwait = 0.4f;
   kick.Attacksound = art::sound(art::Sound::Kick);

@@ -130,7 +130,7 @@ TEST_F(NewPlayerWithThreads, WinsTheFirstLevelAndFindsItsRewardsAfterQuitting) {
   ASSERT_NO_FATAL_FAILURE(press("Action"));
   ASSERT_TRUE(waitFor(isWon)) << view.describe();
   const int gathered = store::get(keys::coins);
-  ASSERT_NO_FATAL_FAILURE(press("Next"));
+  for (const char* button : {"No thanks", "Next"}) ASSERT_NO_FATAL_FAILURE(press(button));
   ASSERT_TRUE(waitFor([] { return scene::activeName() == scene_names::loading; }));
 
   launch();
