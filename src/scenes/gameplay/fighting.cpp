@@ -40,17 +40,20 @@ void addHealth(Stage& stage) {
 }
 
 /// The sweep of a kick passes over what it touches at its start, and stops at anything else. So it starts at the first
-/// place along the horse from which it meets an enemy within reach, and not a wall or a tree beside them.
+/// place about the horse from which it meets an enemy within reach, and not a wall or a tree beside them.
 void aim(AttackBehaviour& kick) {
-  constexpr float reach = 3.3f, furthestBack = -2.7f, step = 0.1f;
-  const scene::Object& horse = kick.object();
-  for (float start = furthestBack; start < 0; start += step) {
-    kick.raypoint->setLocalPosition({0, 1, start});
-    const auto hit = physics::sphereCast(kick.raypoint->position(), AttackBehaviour::sweepRadius, horse.forward(),
-                                         reach - AttackBehaviour::sweepRadius - start);
-    if (hit && hit->object->hasTag(tags::enemy)) return;
+  constexpr float reach = 3.3f, usualStart = -1.7f, furthestBack = -2.7f, step = 0.15f;
+  constexpr float radius = AttackBehaviour::sweepRadius;
+  constexpr Vec2 lanes[] = {{0, 1}, {0, 2.5f}, {-1, 1}, {1, 1}};
+  for (const Vec2& lane : lanes) {
+    for (float start = furthestBack; start < 0; start += step) {
+      kick.raypoint->setLocalPosition({lane, start});
+      const float length = std::min(float(kick.hitRange), reach - radius - start);
+      const auto hit = physics::sphereCast(kick.raypoint->position(), radius, kick.object().forward(), length);
+      if (hit && hit->object->hasTag(tags::enemy)) return;
+    }
   }
-  kick.raypoint->setLocalPosition({0, 1, furthestBack});
+  kick.raypoint->setLocalPosition({lanes[0], usualStart});
 }
 
 /// Rears and strikes out, or butts on the run. Quick presses let a blow finish before the next begins.
@@ -65,7 +68,7 @@ void showKick(const scene::Object& horse) {
 void addKick(Stage& stage) {
   scene::Object& horse = *stage.animal;
   auto& kick = horse.add<AttackBehaviour>();
-  kick.hitRange = 4;
+  kick.hitRange = 3;
   kick.attackDamage = 10;
   kick.attackwait = 0.4f;
   kick.Attacksound = art::sound(art::Sound::Kick);
