@@ -1,5 +1,6 @@
 #include "modes/survival/single_meters.h"
 #include "modes/survival/survival_manager.h"
+#include "modes/fight/quest_game.h"
 #include "support/level_test.h"
 #include "world/player/controls.h"
 #include "world/tasks/eating.h"
@@ -121,6 +122,19 @@ TEST_F(Survival, TheSingleMetersWarnBesideEachOtherAndTheThirstVideoFillsBoth) {
   run(2.1f);
   EXPECT_GT(hunger.currentHunger, 99);
   EXPECT_THAT(analyticsEvents(), testing::IsSupersetOf({"RefillThirst_Reward", "RefillHunger_Reward"}));
+}
+
+using FreeMode = LevelTest;
+
+TEST_F(FreeMode, IsLivedInForTwentyFiveMinutesByEatingDrinkingAndFighting) {
+  frameSeconds = 1 / 30.0f;
+  startLevel(ModeIndex::Free, 0);
+  const SurvivalManager& meters = *SurvivalManager::Instance;
+  const QuestGame& quest = *driver().get<QuestGame>();
+  const int enemiesAtStart = quest.value;
+  // Without a meal, each meter is empty after twenty minutes.
+  EXPECT_FALSE(playUntil([&] { return isLost() || meters.currentHunger <= 0 || meters.currentThirst <= 0; }, 25 * 60));
+  EXPECT_GE(enemiesAtStart - quest.value, 5);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ struct Breed {
 };
 
 constexpr Breed breeds[] = {
-    {"wolf", "🐺", art::Species::Wolf, 1.3f, 1.3f, 100, 1.6f, 6, 1.6f, 6, 2.8f, Sound::WolfBite, Sound::WolfYelp},
-    {"scorpion", "🦂", {}, 1.1f, 1.2f, 60, 1.8f, 4, 1, 3.5f, 2.6f, Sound::Scorpion, Sound::Scorpion},
-    {"bear", "🐻", art::Species::Bear, 1.8f, 1.9f, 320, 2, 14, 1.4f, 5, 3.3f, Sound::BearRoar, Sound::WolfGrowl},
+    {"wolf", "🐺", art::Species::Wolf, 1.3f, 1.3f, 100, 1.8f, 3, 1.6f, 6, 2.8f, Sound::WolfBite, Sound::WolfYelp},
+    {"scorpion", "🦂", {}, 1.1f, 1.2f, 60, 1.8f, 2, 1, 3.5f, 2.6f, Sound::Scorpion, Sound::Scorpion},
+    {"bear", "🐻", art::Species::Bear, 1.8f, 1.9f, 320, 2.2f, 7, 1.4f, 5, 3.3f, Sound::BearRoar, Sound::WolfGrowl},
 };
 
 /// All that it takes to build an enemy, and those who come after it.

@@ -156,7 +156,6 @@ scene::Object& things::ally(LevelBuilder& level, const data::Node& entry) {
 
   scene::Object& bar = addFloatingBar(level, ally, size.top + 0.5f, palette::leaf, "💚");
   auto& health = ally.add<PlayerHealthBehaviour>();
-  health.health = health.MaxHealth = 150;
   health.HealthBar = bar.child(0).get<ui::Image>();
   health.HurtImage = hidden(addEmoji(bar, "😢", right(-34, 2).sized(54)));
   health.HurtSound = art::sound(art::Sound::Neigh);
