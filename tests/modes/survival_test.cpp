@@ -1,6 +1,6 @@
+#include "modes/fight/quest_game.h"
 #include "modes/survival/single_meters.h"
 #include "modes/survival/survival_manager.h"
-#include "modes/fight/quest_game.h"
 #include "support/level_test.h"
 #include "world/player/controls.h"
 #include "world/tasks/eating.h"

@@ -1,3 +1,4 @@
+#include "art/valley/valley.h"
 #include "flow/level/game_manager.h"
 #include "platform/minimap/minimap.h"
 #include "playtest/autoplayer/skill.h"
@@ -29,20 +30,28 @@ class Surviving : public Skill {
   }
 
   void roam(const View& view, Hands& hands) {
-    if (time::now() >= nextChoice) {
-      nextChoice = time::now() + outingSeconds;
+    if (time::now() >= nextLook) {
+      nextLook = time::now() + 1;
       const std::vector<minimap::Minimap::Blip> blips = minimap::Minimap::Instance->blips();
-      sight = blips.empty() ? nullptr : &choices.pick(blips).marker->object();
+      const auto enemy =
+          std::ranges::find_if(blips, [](const auto& blip) { return blip.marker->object().hasTag(tags::enemy); });
+      if (!quarry && enemy != blips.end()) quarry = enemy->marker->object();
     }
-    if (sight && traveller.goTo(view, hands, sight->position(), 3)) sight = nullptr;
+    if (quarry) {
+      traveller.goTo(view, hands, quarry->position(), 3);
+    } else if (time::now() >= outingEnds || traveller.goTo(view, hands, sight, 3)) {
+      outingEnds = time::now() + outingSeconds;
+      sight = choices.pick(art::valley().places()).position;
+    }
   }
 
   static constexpr float goodHealth = 0.6f;
-  static constexpr double outingSeconds = 20;
+  static constexpr double outingSeconds = 45;
   Traveller traveller;
   math::Random choices{7};
-  Ref<scene::Object> sight;
-  double nextChoice = 0;
+  Ref<scene::Object> quarry;
+  Vec3 sight;
+  double nextLook = 0, outingEnds = 0;
 };
 
 const Teach<Surviving> taught(Rank::Surviving);
