@@ -1,5 +1,6 @@
 #include "art/cast/animals.h"
 #include "art/cast/critters.h"
+#include "art/cast/people.h"
 #include "flow/names.h"
 #include "presentation/footprints.h"
 #include "scenes/tasks/guides.h"
@@ -91,6 +92,36 @@ TEST_F(Movers, GuideCheckpointsSendTheGuideOnAtOnceOrAfterItsActionButNeverPastT
   EXPECT_TRUE(guide.run);
   EXPECT_EQ(guide.wp_no, 2);
   EXPECT_THAT(mare.position(), IsNear({0, 0, 18}, 0.5f));
+}
+
+TEST_F(Movers, AGuideCheckpointCanStopAndTurnTheGuideAndHaveItsLoadPutDown) {
+  scene::Object &mare = spot({}), &stop = spot({0, 0, 4}), &porter = spot({}), &friendOfHis = spot({});
+  scene::assemble([&] {
+    art::dressAnimal(mare, art::Species::Mare);
+    art::dressPerson(porter, art::Person::Farmer);
+    art::dressPerson(friendOfHis, art::Person::Neighbour);
+    scenes::guideOn(mare).setEnabled(true);
+    scenes::guideOn(mare).waypoints = {stop, spot({0, 0, 20})};
+    scenes::LevelBuilder::addZone(stop, 0.5f);
+    auto& point = stop.add<AI_bot_checkpoint>();
+    point.forcestop = point.rotation_ = point.othermode = point.nothold = true;
+    point.rot_obj = spot({});
+    point.rot_obj->setRotation(math::euler(0, 90, 0));
+    point.thismodel = porter;
+    point.modelanim = friendOfHis;
+    point.Animation_ = art::personStates::wave;
+  });
+  porter.get<animation::Animator>()->setBool("holdwalk", true);
+
+  ASSERT_TRUE(runUntil([&] { return timesLogged("check") == 1; }));
+  EXPECT_NEAR(mare.euler().y, 90, 10);
+  EXPECT_FALSE(porter.get<animation::Animator>()->getBool("holdwalk"));
+  for (const scene::Object* person : {&porter, &friendOfHis}) {
+    EXPECT_EQ(person->get<animation::Animator>()->currentState(), art::personStates::wave);
+  }
+  run(6);
+  EXPECT_THAT(mare.position(), IsNear(stop.position(), 1));
+  EXPECT_FALSE(mare.get<animation::Animator>()->getBool("walk"));
 }
 
 TEST_F(Movers, FootprintsLeadToTheDestinationAndThereIsAlwaysOne) {

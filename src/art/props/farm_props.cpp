@@ -27,12 +27,16 @@ void drawCabbage(MeshBuilder& mesh) {
 
 /// On a patch of grass wide enough to meet its neighbours'.
 void drawMaize(MeshBuilder& mesh) {
-  mesh.cone(math::up * 0.08f, 1.75f, 0.1f, palette::lushGrass, 6).cone({}, 0.05f, 1.25f, palette::leaf, 3);
-  for (float leaf = 0; leaf < 4; ++leaf) {
-    drawLeaf(mesh, math::up * (0.2f + 0.15f * leaf), leaf * 140, 0.7f - 0.07f * leaf,
-             palette::lightLeaf.shaded(0.85f + 0.06f * leaf));
+  mesh.cone(math::up * 0.08f, 1.75f, 0.1f, palette::lushGrass.shaded(0.8f), 6);
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto stalk = mesh.at({side * 0.45f, 0, 0}, {0, side * 50, 0}, Vec3(1.05f + side * 0.1f));
+    mesh.cone({}, 0.06f, 1.3f, palette::leaf, 3);
+    for (float leaf = 0; leaf < 5; ++leaf) {
+      drawLeaf(mesh, math::up * (0.15f + 0.13f * leaf), leaf * 140, 0.85f - 0.08f * leaf,
+               palette::lightLeaf.shaded(0.85f + 0.07f * leaf));
+    }
+    mesh.lathe(math::up * 0.9f, {{0.04f, 0}, {0.11f, 0.15f}, {0, 0.5f}}, palette::yellow, 4);
   }
-  mesh.cone(math::up * 0.95f, 0.09f, 0.4f, palette::yellow, 4);
 }
 
 void drawStump(MeshBuilder& mesh) {

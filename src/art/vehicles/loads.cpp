@@ -35,6 +35,14 @@ void drawChurns(MeshBuilder& mesh) {
   });
 }
 
+void drawPaint(MeshBuilder& mesh) {
+  inRows(mesh, 2, 3, 0, [&](int pot) {
+    const Color paint = std::array{palette::barnRed, palette::green, palette::white}[pot % 3];
+    mesh.cylinder({}, 0.27f, 0.6f, palette::steel, 9).cylinder(math::up * 0.14f, 0.28f, 0.3f, paint, 9);
+    mesh.disc(math::up * 0.61f, 0.23f, paint);
+  });
+}
+
 void drawVegetables(MeshBuilder& mesh) {
   inRows(mesh, 2, 3, 0, [&](int crate) {
     constexpr std::array crops{palette::lightLeaf, palette::red,    palette::orange,
@@ -96,7 +104,7 @@ void drawPumpkins(MeshBuilder& mesh) {
 }  // namespace
 
 scene::Object& addLoad(scene::Object& parent, Load load, Vec3 place) {
-  constexpr std::array recipes{drawHay, drawChurns, drawVegetables, drawPlanks, drawSacks, drawPumpkins};
+  constexpr std::array recipes{drawHay, drawChurns, drawVegetables, drawPlanks, drawSacks, drawPumpkins, drawPaint};
   scene::Object& object = parent.addChild("load", place);
   addMesh(object, fmt::format("wagon load {}", int(load)), recipes[std::size_t(load)]);
   return object;

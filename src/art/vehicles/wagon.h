@@ -10,7 +10,7 @@ class WagonController;
 namespace brindlemoor::art {
 
 enum class Wagon { Farm, Racing };
-enum class Load { Hay, Churns, Vegetables, Planks, Sacks, Pumpkins };
+enum class Load { Hay, Churns, Vegetables, Planks, Sacks, Pumpkins, Paint };
 
 inline constexpr float shaftLength = 3.2f;
 /// The middle of the farm wagon's floor, which is 1.3 m by 1.8 m.

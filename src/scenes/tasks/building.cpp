@@ -89,7 +89,12 @@ Step tasks::build(LevelBuilder& level, const data::Node& entry) {
   shot.Maincam = level.stage.animalCamera;
   shot.Player = level.stage.animal;
   shot.Cutscenecam = addViewOf(level, entry["view"], site);
-  return {step, [&shot](scene::Object& next) { shot.next = next; }};
+  const auto leadTo = [&shot, &view = *level.stage.freeLook](scene::Object& next) {
+    shot.next = next;
+    // The shot leaves the animal facing its next goal.
+    whenShown(next, [&view] { view.snap(); });
+  };
+  return {step, leadTo};
 }
 
 Step tasks::housewarming(LevelBuilder& level, const data::Node& entry) {

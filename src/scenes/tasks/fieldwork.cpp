@@ -5,6 +5,7 @@
 #include "scenes/tasks/farm.h"
 #include "scenes/tasks/people.h"
 #include "world/movers/guide.h"
+#include "world/player/controls.h"
 #include "world/tasks/checkpoints.h"
 #include "world/tasks/farm_scenes.h"
 #include "world/tasks/guide_checkpoint.h"
@@ -119,6 +120,8 @@ Step tasks::water(LevelBuilder& level, const data::Node& entry) {
   watering.fp = level.add("WateringView", {inField(-5.5f, walked + 2).position + math::up * 3.6f});
   watering.fp->add<lookat>().target = farmer.addChild("Chest", math::up);
   scene::Object& still = glidingCamera(level);
+  // The glide starts from behind the animal, from whichever side it came.
+  whenShown(farmer, [&view = *level.stage.freeLook, yaw = point.euler().y] { view.xAxis.value = yaw; });
   whenShown(cutIn, [&driver = level.driver] {
     driver.playSound(art::sound(art::Sound::Watering));
     driver.showMiniMap(false);
@@ -128,16 +131,17 @@ Step tasks::water(LevelBuilder& level, const data::Node& entry) {
   auto& end = goal.add<AI_bot_checkpoint>();
   end.ActionAnim = art::personStates::wave;
   end.On_time = 2.5f;
-  end.enable_objects = end.disable_objects = end.offagent = end.horsecontrolspon = true;
+  end.enable_objects = end.disable_objects = end.offagent = true;
   end.Off_objects = {farmer.find("spout")};
 
-  // The view comes back a second after `On_time`.
+  // The view comes back a second after `On_time`. The controls come with it, so that a shot that follows can hide them.
   auto& remount = addHiddenChild(level.root, "Remount").add<ON_OFF_AFTER_TIME>();
   end.On_objects = {remount.object()};
   scene::Object& back = addHiddenChild(level.root, "Back");
   whenShown(back, [&still, &driver = level.driver] {
     still.setLocalPose({});
     driver.showMiniMap(true);
+    Controls::Instance->Show();
   });
   remount.time_ = 1;
   remount.OffItems_end = {cutIn, farmer};

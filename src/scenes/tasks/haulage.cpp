@@ -109,14 +109,15 @@ Step tasks::hitch(LevelBuilder& level, const data::Node& entry) {
 }
 
 Step tasks::load(LevelBuilder& level, const data::Node& entry) {
-  constexpr std::array emojis{"🌾", "🥛", "🥕", "🪵", "🌱", "🎃"};
-  const int goods = entry["goods"].oneOf({"hay", "churns", "vegetables", "planks", "sacks", "pumpkins"});
-  Camera_chkpoint& task = addChore(level, entry, emojis[goods], "Load", tossSeconds + 0.4f);
+  constexpr std::array emojis{"🌾", "🥛", "🥕", "🪵", "🌱", "🎃", "🎨"};
+  const int goods = entry["goods"].oneOf({"hay", "churns", "vegetables", "planks", "sacks", "pumpkins", "paint"});
+  const std::string emoji = entry["icon"].text(emojis[goods]);
+  Camera_chkpoint& task = addChore(level, entry, emoji, "Load", tossSeconds + 0.4f);
 
   scene::Object& pile = art::addLoad(addPilePlace(level, entry, task.object()), art::Load(goods), {});
   pile.add<physics::BoxCollider>(Vec3(1.3f, 0.9f, 1.8f), math::up * 0.45f);
   auto& cargo = pile.add<Cargo>();
-  cargo.emoji = emojis[goods];
+  cargo.emoji = emoji;
   level.named["cargo"] = pile;
   level.named.emplace(entry["goods"].text(), pile);
   tossAtPress(level, task, cargo, carrierOf(level));

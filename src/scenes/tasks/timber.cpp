@@ -18,9 +18,10 @@ namespace brindlemoor::scenes {
 namespace {
 
 constexpr float trunkAhead = 5, cutHeight = 0.5f, secondsPerStroke = 1 / 0.6f, fallSeconds = 1.6f;
+constexpr float logMass = 10;
 constexpr int strokes = 3;
 
-/// Shakes a tree at each stroke of the axe, then brings it down to its own right.
+/// Shakes a tree at each stroke of the axe, then brings it down, away from the axe.
 struct Felling : scene::Component {
   void onFirstFrame() override { startRoutine(fell()); }
 
@@ -30,15 +31,15 @@ struct Felling : scene::Component {
       GameManager::Instance->playSound(art::sound(art::Sound::Axe));
       chips->object().setActive(true);
       chips->restart();
-      tween::rotateLocal(*this, *tree, {0, 0, -2}, 0.12f).loops(2, tween::Loop::Yoyo);
+      tween::rotateLocal(*this, *tree, {2, 0, 0}, 0.12f).loops(2, tween::Loop::Yoyo);
     }
     co_await seconds(0.3f);
     axeman->setBool("axe", false);
-    tween::rotateLocal(*this, *tree, {0, 0, -82}, fallSeconds).ease(tween::Ease::InQuad);
+    tween::rotateLocal(*this, *tree, {78, 0, 0}, fallSeconds).ease(tween::Ease::InQuad);
     co_await seconds(fallSeconds);
     GameManager::Instance->playSound(art::sound(art::Sound::TreeShake));
     dust->setActive(true);
-    tween::rotateLocal(*this, *tree, {0, 0, -77}, 0.2f).loops(2, tween::Loop::Yoyo);
+    tween::rotateLocal(*this, *tree, {73, 0, 0}, 0.2f).loops(2, tween::Loop::Yoyo);
   }
 
   Ref<scene::Object> tree, dust;
@@ -66,7 +67,9 @@ scene::Object& addLooseLog(scene::Object& stack, Vec3 place) {
   art::addFarmProp(log, art::FarmProp::Log);
   log.add<physics::CapsuleCollider>(art::logRadius, art::logLength).blocksCharacters = false;
   log.add<physics::SphereCollider>(8.0f, Vec3(), physics::Role::Trigger).setEnabled(false);
-  log.add<physics::RigidBody>().useGravity = false;
+  auto& body = log.add<physics::RigidBody>();
+  body.useGravity = false;
+  body.mass = logMass;
   log.add<EnableGravityOnAnimalTrigger>();
   return log;
 }
@@ -90,7 +93,7 @@ Step tasks::fell(LevelBuilder& level, const data::Node& entry) {
   felling.tree = level.named["tree"] = stump.addChild("Tree", math::up * cutHeight);
   art::addTree(*felling.tree, art::Tree(entry["is"].oneOf({"oak", "birch", "pine", "maple"})));
   felling.chips = art::addWoodChips(theme::hidden(stump.addChild("Chips", {0, 1, -0.45f})));
-  felling.dust = theme::hidden(stump.addChild("Dust", {5, 0.2f, 0}));
+  felling.dust = theme::hidden(stump.addChild("Dust", {0, 0.2f, 5}));
   art::addShockwave(*felling.dust, 4, art::palette::sand);
   felling.axeman = farmer.get<animation::Animator>();
   cutIn.add<onscrpt_aftertime>().obj = farmer;
@@ -100,12 +103,13 @@ Step tasks::fell(LevelBuilder& level, const data::Node& entry) {
   shot.time_ = strokes * secondsPerStroke + fallSeconds + 1.3f;
   shot.Maincam = level.stage.animalCamera;
   shot.Player = level.stage.animal;
-  shot.Cutscenecam = level.addView(entry["view"], stump.toWorld({1.5f, 2.2f, -1}), point.euler().y + 135, 11, 2.4f);
+  shot.Cutscenecam = level.addView(entry["view"], stump.toWorld({0, 2.6f, 0.5f}), point.euler().y + 110, 11, 2.2f);
 
   auto& remount = addHiddenChild(level.root, "Remount").add<on_off_items>();
   remount.OffItems_end = {farmer};
   remount.OnItems_end = {riderOf(level)};
   remount.object().setPosition(stump.position());
+  whenShown(remount.object(), [&view = *level.stage.freeLook] { view.snap(); });
   shot.next = remount.object();
   return {task.object(), [&remount](scene::Object& next) { remount.OnItems_end.emplace_back(next); }};
 }
@@ -138,13 +142,11 @@ Step tasks::topple(LevelBuilder& level, const data::Node& entry) {
   whenShown(knock, [logs, &trestle, &driver = level.driver] {
     driver.playSound(art::sound(art::Sound::BarKnock));
     trestle.get<physics::BoxCollider>()->setEnabled(false);
-    tween::rotateLocal(driver, trestle, {-80, 0, 0}, 0.5f).ease(tween::Ease::InQuad);
+    tween::scale(driver, trestle, Vec3(1.3f, 0.15f, 1.3f), 0.4f).ease(tween::Ease::InQuad);
     float shove = 2;
     for (const Ref<scene::Object>& log : logs) {
       log->get<physics::SphereCollider>()->setEnabled(true);
-      const Ref<physics::RigidBody> body = log->get<physics::RigidBody>();
-      body->addImpulse((trestle.forward() * shove++ + math::up) * 10.0f);
-      body->mass = 10;
+      log->get<physics::RigidBody>()->addImpulse((trestle.forward() * shove++ + math::up * 2.0f) * logMass);
     }
   });
   task.OnItems.emplace_back(knock);
