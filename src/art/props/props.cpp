@@ -4,6 +4,7 @@
 #include "art/palette.h"
 #include "art/props/country_props.h"
 #include "art/props/family_props.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 
 namespace brindlemoor::art {
@@ -102,8 +103,11 @@ void coin(MeshBuilder& mesh) {
 class SpinningCoin : public render::MeshRenderer {
  public:
   void collect(render::Frame& frame) override {
-    if (!mesh) mesh = cachedMesh("coin", coin);
     const Vec3 place = object().parent()->position();
+    // Right before the lens it would hide everything else.
+    const Ref<render::Camera> camera = render::Camera::main();
+    if (camera && glm::distance(camera->object().position(), place + math::up) < 3.5f) return;
+    if (!mesh) mesh = cachedMesh("coin", coin);
     const float phase = float(time::now()) * 2.6f + (place.x + place.z) * 0.3f;
     object().setLocalPose({{0, 1.1f + 0.1f * std::sin(phase), 0}, math::euler(0, math::degrees(phase), 0)});
     MeshRenderer::collect(frame);
