@@ -103,7 +103,7 @@ Step tasks::fell(LevelBuilder& level, const data::Node& entry) {
   shot.time_ = strokes * secondsPerStroke + fallSeconds + 1.3f;
   shot.Maincam = level.stage.animalCamera;
   shot.Player = level.stage.animal;
-  shot.Cutscenecam = level.addView(entry["view"], stump.toWorld({0, 2.6f, 0.5f}), point.euler().y + 110, 11, 2.2f);
+  shot.Cutscenecam = level.addView(entry["view"], stump.toWorld({0, 2.6f, -0.3f}), point.euler().y + 110, 11, 2.2f);
 
   auto& remount = addHiddenChild(level.root, "Remount").add<on_off_items>();
   remount.OffItems_end = {farmer};
@@ -119,7 +119,7 @@ Step tasks::topple(LevelBuilder& level, const data::Node& entry) {
   Camera_chkpoint& task = addChore(level, entry, "🪵", "Knock", 2.6f);
   scene::Object& point = task.object();
   scene::Object& stack =
-      theme::hidden(level.add("LogStack", {level.onGround(point.toWorld(math::forward * 3.4f)), point.rotation()}));
+      theme::hidden(level.add("LogStack", {level.onGround(point.toWorld(math::forward * 2.4f)), point.rotation()}));
   scene::Object& trestle = stack.addChild("Trestle");
   art::addFarmProp(trestle, art::FarmProp::Trestle);
   trestle.add<physics::BoxCollider>(Vec3(2.6f, art::trestleHeight - 0.05f, 1.8f), math::up * art::trestleHeight / 2.0f);
@@ -150,7 +150,15 @@ Step tasks::topple(LevelBuilder& level, const data::Node& entry) {
     }
   });
   task.OnItems.emplace_back(knock);
-  task.Timetaken = 0.9f;
+  // From behind, the animal would hide the logs.
+  scene::Object& swing = addHiddenChild(level.root, "Swing");
+  whenShown(swing, [&view = *level.stage.freeLook, sideOn = point.euler().y - 50] {
+    const float from = view.xAxis.value;
+    tween::value(view, from, from + math::deltaAngle(from, sideOn), 0.7f, [&view](float yaw) { view.xAxis.value = yaw; })
+        .ease(tween::Ease::InOutSine);
+  });
+  task.seeds.emplace_back(swing);
+  task.Timetaken = 0.6f;
   task.animation = task.lookrotation = true;
   task.Anim_name = art::animalStates::rear;
   task.obj = stack;
