@@ -4,6 +4,7 @@
 #include "world/cutscene/shots.h"
 #include "world/player/controls.h"
 #include "world/tasks/farm_scenes.h"
+#include "world/tasks/guide_checkpoint.h"
 #include "world/utility/stagehands.h"
 
 namespace brindlemoor {
@@ -43,6 +44,20 @@ TEST_F(FarmWork, WateringGlidesToTheFarmerGreensTheFieldAndHandsBack) {
 
   ASSERT_TRUE(playUntil(isWon));
   EXPECT_FALSE(Controls::Instance->Playercontrols) << "the stick lay over the closing shot";
+}
+
+TEST_F(FarmWork, AGuideCheckpointCanGiveTheControlsBackASecondAfterTheView) {
+  startLevel(ModeIndex::Farm, 4);
+  ASSERT_TRUE(playUntilShown<WATERING_FIELDS>());
+  const Ref<AI_bot_checkpoint> end = scene::find<AI_bot_checkpoint>();
+  end->enable_objects = false;
+  end->horsecontrolspon = true;
+  ASSERT_TRUE(runUntil([&] { return timesLogged("OffAgent") == 1; }));
+  EXPECT_EQ(render::Camera::main(), driver().MainCamera);
+  run(0.9f);
+  EXPECT_FALSE(isPlayerInCharge());
+  run(0.2f);
+  EXPECT_TRUE(isPlayerInCharge());
 }
 
 TEST_F(FarmWork, TheFarmerFellsATreeAndItsLogsHangUntilTheHorseKnocksThem) {

@@ -154,8 +154,9 @@ Step tasks::topple(LevelBuilder& level, const data::Node& entry) {
   scene::Object& swing = addHiddenChild(level.root, "Swing");
   whenShown(swing, [&view = *level.stage.freeLook, sideOn = point.euler().y - 50] {
     const float from = view.xAxis.value;
-    tween::value(view, from, from + math::deltaAngle(from, sideOn), 0.7f, [&view](float yaw) { view.xAxis.value = yaw; })
-        .ease(tween::Ease::InOutSine);
+    tween::value(view, from, from + math::deltaAngle(from, sideOn), 0.7f, [&view](float yaw) {
+      view.xAxis.value = yaw;
+    }).ease(tween::Ease::InOutSine);
   });
   task.seeds.emplace_back(swing);
   task.Timetaken = 0.6f;
