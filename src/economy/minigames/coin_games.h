@@ -3,6 +3,7 @@
 #include "platform/audio/source.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,7 @@ class CoinCage : public scene::Component {
   Ref<ui::Text> popupText;
   scene::Template tapEffect;
   Ref<scene::Object> coinTarget;
+  Ref<ui::Canvas> canvas;  ///< Needs no setting on a screen canvas, where a position is a pixel.
   float timeDuration = 15;
   float fillAmountPerClick = 0.1f;
   audio::Clip click;

@@ -68,6 +68,7 @@ void PurchaseMate::grant() {
 }
 
 void JobDon::onEnable() {
+  GM = GameManager::Instance;
   GoodDon_Popup->setActive(true);
   LevelComplete_Popup->setActive(false);
   showReward(GameManager::levelReward);
@@ -79,11 +80,12 @@ void JobDon::DoubleCOins() {
     showOutcome("Your level reward has been doubled.", Congratulation);
     showReward(2 * GameManager::levelReward);
   };
-  const auto refuse = [this] {
-    CoinsBar->setActive(false);
-    showOutcome("Video not available.\nPlease try again later.", VideoNotAvailable);
-  };
-  WatchVideo::WatchRewardedVideo("2xLevel_Reward", action(grant), action(refuse));
+  WatchVideo::WatchRewardedVideo("2xLevel_Reward", action(grant), action(&JobDon::ShowVideoNotAvailable));
+}
+
+void JobDon::ShowVideoNotAvailable() {
+  CoinsBar->setActive(false);
+  showOutcome("Video not available.\nPlease try again later.", VideoNotAvailable);
 }
 
 void JobDon::Collected() {

@@ -7,6 +7,8 @@
 
 namespace brindlemoor {
 
+class GameManager;
+
 /// A zone that stops the game to offer the coin magnet for a video.
 class MagnetPickup : public scene::Component {
  public:
@@ -51,6 +53,7 @@ class JobDon : public scene::Component {
   void DoubleCOins();
   void Collected();
   void Nothanks();
+  void ShowVideoNotAvailable();
 
   Ref<scene::Object> GoodDon_Popup, LevelComplete_Popup;
   Ref<ui::Image> WatchVideoPanel;
@@ -58,6 +61,7 @@ class JobDon : public scene::Component {
   ui::Sprite Congratulation, VideoNotAvailable;
   Ref<ui::Text> LevelScoreTxt, LevelScoreTxt_2;
   Ref<scene::Object> CoinsBar;
+  Ref<GameManager> GM;
 
  private:
   void onEnable() override;

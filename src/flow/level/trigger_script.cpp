@@ -22,6 +22,8 @@ void TriggerScript::onTriggerEnter(scene::Object& other) {
   get<render::ParticleSystem>()->stop();
 }
 
-void reportSuccess() { GameManager::Instance->get<TriggerScript>()->StayinParking(); }
+void reportSuccess() {
+  if (GameManager::Instance) GameManager::Instance->get<TriggerScript>()->StayinParking();
+}
 
 }  // namespace brindlemoor

@@ -100,7 +100,7 @@ void JumpBar::onTriggerEnter(scene::Object& other) {
   rb->isKinematic = false;
   rb->addImpulse(scene::random().insideUnitSphere() * knockImpulse);
   startRoutine(blink());
-  if (AddHit) LP->AddHit(1);
+  if (AddHit && !std::exchange(once, true)) LP->AddHit(1);
 }
 
 scene::Routine JumpBar::blink() {

@@ -53,6 +53,7 @@ class JumpBar : public scene::Component {
   float blinkSpeed = 0.1f;  ///< Seconds for each half of a blink.
   int blinkCount = 6;
   bool hasBeenHit = false;
+  bool once = false;    ///< It has been counted.
   bool AddHit = false;  ///< Whether it counts against the player.
   Ref<LevelProgress> LP;
 

@@ -62,9 +62,13 @@ scene::Routine MeterKeeper::refill(Meter meter, float amount, bool announce) {
   set(meter, target);
   recover(meter);
 
-  if (!announce || !refillMessagePanel || !refillMessageText) co_return;
+  if (announce) startRoutine(ShowRefillMessage(noticeSeconds));
+}
+
+scene::Routine MeterKeeper::ShowRefillMessage(float duration) {
+  if (!refillMessagePanel || !refillMessageText) co_return;
   ShowWarning(refillMessagePanel, refillMessageText, "Your thirst and hunger have been refilled!");
-  co_await seconds(noticeSeconds);
+  co_await seconds(duration);
   HideWarning(refillMessagePanel);
 }
 

@@ -44,6 +44,7 @@ class MeterKeeper : public scene::Component {
  private:
   void set(const Meter& meter, float value);
   void recover(const Meter& meter);
+  scene::Routine ShowRefillMessage(float duration);
 };
 
 }  // namespace brindlemoor

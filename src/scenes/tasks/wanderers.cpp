@@ -9,6 +9,8 @@
 namespace brindlemoor::scenes {
 namespace {
 
+constexpr float fastestWalk = 2;
+
 /// A few spots round a middle, which differ from one middle to the next.
 scene::Objects addRound(LevelBuilder& level, Vec3 middle, float radius) {
   scene::Objects points;
@@ -61,7 +63,9 @@ class Stray : public scene::Component {
 }  // namespace
 
 Patrol& addPatrol(LevelBuilder& level, scene::Object& walker, const data::Node& entry, float defaultSpeed) {
-  walker.getOrAdd<navigation::Agent>().speed = entry["speed"].within(0.1, 12).number(defaultSpeed);
+  const float speed = entry["speed"].within(0.1, 12).number(defaultSpeed);
+  walker.getOrAdd<navigation::Agent>().speed = speed;
+  if (speed > fastestWalk) walker.add<Patrol_Run>();
   auto& patrol = walker.add<Patrol>();
   for (const data::Node& spot : entry["patrol"].list()) {
     patrol.points.emplace_back(level.add("PatrolPoint", {level.point(spot)}));

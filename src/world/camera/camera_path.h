@@ -17,6 +17,12 @@ struct CPC_Point {
   CPC_ECurveType curveTypeRotation = CPC_ECurveType::EaseInAndOut;
   CPC_ECurveType curveTypePosition = CPC_ECurveType::Linear;
   math::Curve rotationCurve, positionCurve;
+  bool chained = true;  ///< A note for whoever edits it: the handles mirror each other.
+};
+
+/// How an editor would draw a path. The game never does.
+struct CPC_Visual {
+  Color pathColor = colors::green;
 };
 
 /// Flies a camera along a chain of Bezier segments, and tells the cut-in above it when the path ends.
@@ -46,6 +52,8 @@ class myPath : public scene::Component {
   std::vector<CPC_Point> points;
   bool looped = false;
   CPC_EAfterLoop afterLoop = CPC_EAfterLoop::Continue;
+  CPC_Visual visual;
+  bool alwaysShow = false;
 
  private:
   void onFirstFrame() override;

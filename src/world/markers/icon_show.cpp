@@ -74,7 +74,7 @@ void IconShow::showArrow() {
 
   arrowImage->object().setPose({place, math::euler(0, 0, math::degrees(std::atan2(direction.y, direction.x)) - 90)});
   arrowImage->object().setLocalScale(Vec3(arrowScale));
-  if (distanceText) distanceText->object().setPosition(place);
+  if (distanceText) distanceText->object().setPosition(place + distanceTextOffsetArrow);
 }
 
 void IconShow::hideEverything() {

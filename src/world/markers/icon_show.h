@@ -44,6 +44,7 @@ class IconShow : public scene::Component {
   void hideEverything();
 
   Ref<scene::Object> lastPlayer;
+  Vec3 distanceTextOffsetArrow;
 };
 
 }  // namespace brindlemoor

@@ -22,11 +22,12 @@ void PlayerMove::onFrame() {
 }
 
 void PlayerInputControllerC::onFrame() {
+  moveVertical = touch::axis("Vertical");
   if (!sprint) {
     sprint = touch::pressed("Sprint");
     return;
   }
-  sprint = !touch::released("Sprint") && touch::axis("Vertical") >= 0.02f;
+  sprint = !touch::released("Sprint") && moveVertical >= 0.02f;
   get<PlayerMove>()->speed = sprint ? sprintSpeed : walkSpeed;
 }
 
@@ -42,9 +43,9 @@ void PlayerAnimationC::onFrame() {
   animator.setBool("walk", false);
   if (!get<physics::CharacterController>()->collisionFlags().below) return;
 
-  const float ahead = touch::axis("Vertical");
-  if (std::abs(ahead) <= 0.01f || ahead == 0.9f) return animator.setBool("idle", true);
-  const bool sprinting = ahead > 0.9f && get<PlayerInputControllerC>()->sprint;
+  moveVertical = touch::axis("Vertical");
+  if (std::abs(moveVertical) <= 0.01f || moveVertical == 0.9f) return animator.setBool("idle", true);
+  const bool sprinting = moveVertical > 0.9f && get<PlayerInputControllerC>()->sprint;
   animator.setBool(sprinting && IsRun ? "run" : "walk", true);
   animator.speed = sprinting ? 1.5f : 1;
 }

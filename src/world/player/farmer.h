@@ -38,6 +38,8 @@ class PlayerInputControllerC : public scene::Component {
 
  private:
   void onFrame() override;
+
+  float moveVertical = 0;
 };
 
 /// Tells his animator whether he stands, walks or runs.
@@ -51,6 +53,8 @@ class PlayerAnimationC : public scene::Component {
  private:
   void onFirstFrame() override;
   void onFrame() override;
+
+  float moveVertical = 0;
 };
 
 /// Turns him to a heading at the start of a level, behind a fade.

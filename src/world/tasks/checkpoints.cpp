@@ -18,7 +18,7 @@ void Camera_chkpoint::runTask() {
   after(seedstime, &Camera_chkpoint::seedon);
   if (GameManager::Instance) GameManager::Instance->playSound(ActionSound);
   if (animation && anim) anim->play(Anim_name);
-  if (if_human) GameManager::Instance->StickHide();
+  if (if_human && GameManager::Instance) GameManager::Instance->StickHide();
   if (need_fade) after(Timetaken - 1, &Camera_chkpoint::startfade);
   after(custom_time ? custom_itemchange : Timetaken, &Camera_chkpoint::ItemChange);
   if (anim && (holdwalk || notholdwalk)) anim->setBool("holdwalk", !notholdwalk);
@@ -33,7 +33,9 @@ scene::Routine Camera_chkpoint::releaseHorse() {
   AI_Horse->setActive(true);
 }
 
-void Camera_chkpoint::startfade() { GameManager::Instance->fadein(); }
+void Camera_chkpoint::startfade() {
+  if (GameManager::Instance) GameManager::Instance->fadein();
+}
 
 void Camera_chkpoint::ItemChange() {
   SetAllActive(OffItems, false, "OffItems");
@@ -86,9 +88,11 @@ void DirectionCheckpoint::act() {
   playIfSoundOn(Player->get<audio::Source>(), EatSound);
   if (Eating) showBar(colors::green);
   if (Drinking) showBar(colors::blue);
-  const auto clips = mainModel->get<animation::ClipPlayer>();
-  clips->play(ActionAnim);
-  clips->setLayer(ActionAnim, 2);
+  if (const auto clips = mainModel ? mainModel->get<animation::ClipPlayer>() : nullptr) {
+    clips->play(ActionAnim);
+    clips->setLayer(ActionAnim, 2);
+  }
+  if (!GM) return;
   GM->HideGameGUI();
   GM->after(4, &GameManager::ShowGameGUI);
 }
@@ -96,7 +100,7 @@ void DirectionCheckpoint::act() {
 void DirectionCheckpoint::showBar(Color color) {
   PlayerCanvas->object().setActive(true);
   PlayerCanvas->object().child(0).child(0).get<ui::Image>()->setColor(color);
-  GM->after(3, &GameManager::OffPlayerCanvas);
+  if (GM) GM->after(3, &GameManager::OffPlayerCanvas);
 }
 
 void DirectionCheckpoint::switchItems() {

@@ -42,7 +42,8 @@ class Camera_chkpoint : public TaskPoint {
   bool if_human = false;      ///< Hides the farmer's buttons.
   bool lookrotation = false;  ///< Turns the player toward `obj`.
   Ref<scene::Object> obj;
-  bool cameramove = false;  ///< Ends with the player facing `rot_value` and the orbit camera gliding behind him.
+  Ref<scene::Object> target;  ///< Has no effect.
+  bool cameramove = false;    ///< Ends with the player facing `rot_value` and the orbit camera gliding behind him.
   float rot_value = 0;
 
  private:
@@ -63,6 +64,7 @@ class DirectionCheckpoint : public TaskPoint {
 
   bool Eating = false, Drinking = false;
   Ref<scene::Object> OnObject;   ///< While set, the lists are switched at the task.
+  Ref<scene::Object> OffObject;  ///< Has no effect.
   Ref<scene::Object> mainModel;  ///< Has the clip player.
   scene::Objects OnItems, OffItems;
   Ref<GameManager> GM;

@@ -42,8 +42,8 @@ void EatObject::startMeal() {
   playState(AI, ActionAnim);
   SetAllActive(OnStartItems, true, "OnStartItems");
   SetAllActive(OnOfftItems, false, "OnOfftItems");
-  if (Hunger_Refill) meters().RefillHunger(helping, false);
-  if (Thrsty_Refill) meters().RefillThirst(helping, false);
+  if (Hunger_Refill && GameManager::Instance) meters().RefillHunger(helping, false);
+  if (Thrsty_Refill && GameManager::Instance) meters().RefillThirst(helping, false);
   Controls::Instance->Hide();
   if (IsSpecialAttack) Controls::Instance->specialAttackOff();
   if (objective_camera) {
@@ -100,7 +100,7 @@ void EatObject::success() {
 }
 
 void Eat_Object_Family::onTriggerEnter(scene::Object& other) {
-  if (!other.hasTag(tags::family)) return;
+  if (!other.hasTag(tags::family) || Familymember) return;
   Familymember = other;
   scene::setActive(OnItems, true);
   scene::setActive(OffItems, false);

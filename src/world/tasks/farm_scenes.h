@@ -19,6 +19,7 @@ class WATERING_FIELDS : public TimedBlend {
   scene::Objects OnItems, OffItems;
   bool lerp_ = false;
   Ref<scene::Object> fp, Stillcam;
+  Ref<scene::Object> Horseplayer;  ///< Has no effect.
 
  private:
   void onCreate() override;
@@ -53,6 +54,7 @@ class savefromdrowning : public TimedBlend {
   Ref<render::Camera> Stillcam;
   Ref<scene::Object> Particle;  ///< Its splashing.
   Ref<scene::Object> endp;
+  Ref<scene::Object> HorseControls;  ///< Has no effect.
   bool lerp_ = false;
   Ref<ui::Button> Actionbtn;  ///< Optional.
 

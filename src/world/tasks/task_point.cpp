@@ -33,7 +33,7 @@ void TaskPoint::onTriggerEnter(scene::Object& other) {
   if (!ActionButton) return CheckPointTask();
 
   if (Tutorial) {
-    GameManager::Instance->Starttutorial(description);
+    if (GameManager::Instance) GameManager::Instance->Starttutorial(description);
     if (Image) arrow->setActive(true);
   }
   withdrawButton();

@@ -74,6 +74,8 @@ class LerpAngle : public ViewpointTask {
   Ref<scene::Object> Horse;
   std::string horse_anim, Human_anim;
   Ref<scene::Object> spawnpos, Next;
+  Ref<scene::Object> lerpcam;  ///< This and `TaskTime` have no effect.
+  float TaskTime = 0;
 
  private:
   void begin() override { offer(&LerpAngle::Task); }
