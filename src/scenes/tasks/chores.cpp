@@ -59,6 +59,15 @@ Camera_chkpoint& addStagedChore(LevelBuilder& level, const data::Node& entry, co
   return task;
 }
 
+void watchFromTheSide(Camera_chkpoint& task, const LevelBuilder& level) {
+  scene::Object& swing = addHiddenChild(level.root, "Swing");
+  whenShown(swing, [&view = *level.stage.freeLook, animal = level.stage.animal] {
+    const float from = view.xAxis.value, to = from + math::deltaAngle(from, animal->euler().y - 60);
+    tween::value(view, from, to, 0.7f, [&view](float yaw) { view.xAxis.value = yaw; }).ease(tween::Ease::InOutSine);
+  });
+  task.seeds.emplace_back(swing);
+}
+
 void popUp(scene::Object& object, float delay, float seconds) { object.add<PopUp>(delay, seconds); }
 
 scene::Object& madeEarlier(const LevelBuilder& level, const data::Node& entry, const std::string& name,

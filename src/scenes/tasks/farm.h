@@ -20,6 +20,8 @@ Camera_chkpoint& addChore(LevelBuilder& level, const data::Node& entry, const st
 /// then must give the controls back.
 Camera_chkpoint& addStagedChore(LevelBuilder& level, const data::Node& entry, const std::string& emoji,
                                 const std::string& verb, scene::Object& scene);
+/// Swings the view round at the press, since from behind the animal hides what is before it.
+void watchFromTheSide(Camera_chkpoint& task, const LevelBuilder& level);
 /// Has an object grow from nothing to its size, `delay` seconds after it is shown.
 void popUp(scene::Object& object, float delay = 0, float seconds = 0.5f);
 /// The thing of that name, which an earlier entry must have made; `otherwise` says which.

@@ -73,6 +73,7 @@ Step tasks::stray(LevelBuilder& level, const data::Node& entry) {
   meal.model = meal.obj = stray;
   meal.animation_name = art::animalStates::eat;
   meal.disables = {grass};
+  watchFromTheSide(meal, level);
   meal.enables.emplace_back(addFollowing(stray, *level.stage.animal, entry["gap"].within(1, 30).number(3)));
   return {chase, stepOf(meal).leadTo, true};
 }

@@ -150,15 +150,7 @@ Step tasks::topple(LevelBuilder& level, const data::Node& entry) {
     }
   });
   task.OnItems.emplace_back(knock);
-  // From behind, the animal would hide the logs.
-  scene::Object& swing = addHiddenChild(level.root, "Swing");
-  whenShown(swing, [&view = *level.stage.freeLook, sideOn = point.euler().y - 50] {
-    const float from = view.xAxis.value;
-    tween::value(view, from, from + math::deltaAngle(from, sideOn), 0.7f, [&view](float yaw) {
-      view.xAxis.value = yaw;
-    }).ease(tween::Ease::InOutSine);
-  });
-  task.seeds.emplace_back(swing);
+  watchFromTheSide(task, level);
   task.Timetaken = 0.6f;
   task.animation = task.lookrotation = true;
   task.Anim_name = art::animalStates::rear;
