@@ -8,6 +8,18 @@ namespace brindlemoor::art {
 namespace {
 
 struct MeshCache : scene::Service {
+  /// Once the backend has its copy of a mesh, only the bounds and the indices are still read.
+  void onPhase(scene::Phase phase) override {
+    if (phase != scene::Phase::Commit) return;
+    std::erase_if(notUploaded, [](const std::shared_ptr<render::Mesh>& mesh) {
+      if (!mesh->gpu.handle) return false;
+      mesh->bounds();
+      mesh->vertices = std::vector<render::Vertex>();
+      return true;
+    });
+  }
+
+  std::vector<std::shared_ptr<render::Mesh>> notUploaded;
   std::unordered_map<std::string, render::MeshPtr> meshes;
   std::unordered_map<std::string, render::MaterialPtr> materials;
 };
@@ -15,11 +27,13 @@ struct MeshCache : scene::Service {
 }  // namespace
 
 render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe) {
-  render::MeshPtr& mesh = scene::service<MeshCache>().meshes[name];
+  MeshCache& cache = scene::service<MeshCache>();
+  render::MeshPtr& mesh = cache.meshes[name];
   if (!mesh) {
     MeshBuilder builder;
     recipe(builder);
-    mesh = builder.build();
+    // A copy has no spare capacity, which in a large mesh comes to megabytes.
+    mesh = cache.notUploaded.emplace_back(std::make_shared<render::Mesh>(*builder.build()));
   }
   return mesh;
 }

@@ -1,5 +1,7 @@
 #include "app/desktop/desktop.h"
 
+#include <malloc.h>
+
 #include "art/sound/sounds.h"
 #include "platform/audio/desktop/sound_device.h"
 #include "platform/audio/mixer.h"
@@ -11,10 +13,35 @@
 namespace brindlemoor::app {
 namespace {
 
+constexpr float longClipSeconds = 20;
+
+/// Loading leaves tens of megabytes of freed memory behind, which the C library would otherwise keep.
+class MemoryTrimmer : public scene::Service {
+ public:
+  MemoryTrimmer() {
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * largeBlock);
+  }
+
+  void onSceneChange() override { trimsLeft = 2; }
+  void onPhase(scene::Phase phase) override {
+    if (phase != scene::Phase::Input || trimsLeft == 0) return;
+    --trimsLeft;
+    malloc_trim(0);
+  }
+
+ private:
+  static constexpr int largeBlock = 1 << 20;
+  int trimsLeft = 0;  ///< One after the building of a scene, and one after its first drawing.
+};
+
 void switchSoundOn() {
   auto& mixer = scene::service<audio::Mixer>();
   mixer.connect(audio::openSoundDevice());
-  for (const audio::Clip& clip : art::allSounds()) mixer.prepare(clip);
+  // A tune takes three times its own room while it is made, so the long ones come while little else is in memory.
+  std::vector<audio::Clip> clips = art::allSounds();
+  std::ranges::stable_partition(clips, [](const audio::Clip& clip) { return clip.seconds() > longClipSeconds; });
+  for (const audio::Clip& clip : clips) mixer.prepare(clip);
 }
 
 }  // namespace
@@ -23,6 +50,7 @@ void provideDesktopServices(const Application::Setup& setup) {
   if (!setup.machine) scene::provide<device::Host, device::DesktopHost>();
   if (setup.playsSound) switchSoundOn();
   if (!setup.window) return;
+  scene::provide<MemoryTrimmer>();
   render::setScreenSize(setup.window->size());
   const render::Display::Options look{setup.alwaysMultisamples ? render::Edges::Multisampled
                                                                : render::Edges::Automatic};

@@ -7,6 +7,7 @@
 #include "art/cast/coats.h"
 #include "art/cast/stance.h"
 #include "art/cast/wardrobe.h"
+#include "art/mesh_cache.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/renderer.h"
@@ -37,7 +38,9 @@ void useOneSheet(render::Mesh& mesh) {
 render::TexturePtr joinedSheet(const std::array<render::TexturePtr, 4>& textures) {
   auto sheet = std::make_shared<render::Texture>(sheetWidth, sheetHeight, [textures](render::Bitmap& bitmap) {
     for (std::size_t slot = 0; slot < textures.size(); ++slot) {
-      const render::Bitmap& piece = textures[slot]->bitmap();
+      // Painted on a copy, so that the pixels go when the sheet is made.
+      const render::Texture scratch = *textures[slot];
+      const render::Bitmap& piece = scratch.bitmap();
       for (int y = 0; y < piece.height; ++y) {
         std::copy_n(&piece.pixels[y * piece.width], piece.width,
                     &bitmap.at(sheetPlaces[slot].x, sheetPlaces[slot].y + y));
@@ -97,12 +100,15 @@ animation::Animator& dress(scene::Object& object, Species species, Tack tack,
                            std::vector<render::MaterialPtr> materials) {
   Menagerie& menagerie = scene::service<Menagerie>();
   const bool players = materials.size() > 1;
-  const auto& [near, middle, far] = menagerie.meshes(species, tack, players ? Materials::Four : Materials::One);
   auto& animator = object.add<animation::Animator>(menagerie.controller(species));
   object.add<animation::ClipPlayer>();
-  auto& renderer = object.add<render::SkinnedMeshRenderer>(near);
+  auto& renderer = object.add<Deferred<render::SkinnedMeshRenderer>>();
   renderer.setMaterials(std::move(materials));
-  renderer.details = {{players ? 16.0f : 8.0f, middle}, {players ? 40.0f : 22.0f, far}};
+  renderer.prepare = [&menagerie, species, tack, players](render::SkinnedMeshRenderer& self) {
+    const auto& [near, middle, far] = menagerie.meshes(species, tack, players ? Materials::Four : Materials::One);
+    self.mesh = near;
+    self.details = {{players ? 16.0f : 8.0f, middle}, {players ? 40.0f : 22.0f, far}};
+  };
   renderer.boneMatrices = [&animator] { return std::span(animator.skinMatrices()); };
   return animator;
 }

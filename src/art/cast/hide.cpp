@@ -1,5 +1,7 @@
 #include "art/cast/hide.h"
 
+#include "platform/worker/parallel.h"
+
 namespace brindlemoor::art {
 namespace {
 
@@ -23,7 +25,9 @@ void paintPart(render::Bitmap& bitmap, Part part, const Loft& loft, float side, 
   const auto placeOf = [&](int pixel, int axis) {
     return ((float(pixel) + 0.5f) / size - patch.from[axis]) / (patch.to[axis] - patch.from[axis]);
   };
-  for (int y = int(cell.from.y * size); y < int(cell.to.y * size); ++y) {
+  const int firstRow = int(cell.from.y * size);
+  worker::inParallel(int(cell.to.y * size) - firstRow, [&](int row) {
+    const int y = firstRow + row;
     const float along = math::clamp01(placeOf(y, 1)) * loft.end();
     const Ring ring = loft.ring(along);
     for (int x = int(cell.from.x * size); x < int(cell.to.x * size); ++x) {
@@ -33,7 +37,7 @@ void paintPart(render::Bitmap& bitmap, Part part, const Loft& loft, float side, 
                       std::abs(around - std::round(around))};
       bitmap.at(x, y) = render::Pixel::from(markings(spot).withAlpha(1));
     }
-  }
+  });
 }
 
 std::uint32_t hash(glm::ivec3 cell) {

@@ -1,4 +1,5 @@
 #include "art/valley/scenery.h"
+#include "platform/worker/parallel.h"
 
 namespace brindlemoor::art {
 namespace {
@@ -60,11 +61,11 @@ void paintDeck(MapPainter& painter, const Deck& deck) {
 
 void paintMap(render::Bitmap& bitmap, const Landscape& land, float reach) {
   MapPainter painter(bitmap, reach);
-  for (int y = 0; y < bitmap.height; ++y) {
+  worker::inParallel(bitmap.height, [&](int y) {
     for (int x = 0; x < bitmap.width; ++x) {
       bitmap.at(x, y) = render::Pixel::from(landColor(land, painter, painter.pointOf(x, y)));
     }
-  }
+  });
   const Plan& plan = land.plan;
   for (const Plan::Patch& patch : plan.patches) {
     if (patch.kind == Ground::Dirt || patch.kind == Ground::Flowers) continue;

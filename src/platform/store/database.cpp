@@ -81,9 +81,11 @@ Database::Database(const std::filesystem::path& file, std::string_view parameter
   execute(setUp);
 }
 
-// With a write-ahead log, a commit is one append to a file that the system holds on to.
+// With a write-ahead log, a commit is one append to a file that the system holds on to. Left to itself, SQLite
+// would fold the log in ten times as often, in whatever frame filled it.
 Database::Database(const std::filesystem::path& file)
-    : Database(file, "mode=rw", "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL") {}
+    : Database(file, "mode=rw",
+               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000") {}
 
 Values Database::read(const std::filesystem::path& file) {
   try {
@@ -121,6 +123,15 @@ void Database::commit(const Changes& changes) {
   Statement write(connection.get(), "INSERT OR REPLACE INTO ints(key, value) VALUES(?, ?)");
   for (const auto& [key, value] : changes.written) write.runWith(key, value);
   execute("COMMIT");
+  ++commitsInLog;
+}
+
+void Database::foldLongLog() {
+  constexpr int longLog = 200;
+  if (commitsInLog < longLog) return;
+  commitsInLog = 0;
+  // A failure loses nothing: the log stays as it is.
+  sqlite3_wal_checkpoint(connection.get(), nullptr);
 }
 
 void Database::execute(const char* sql) {

@@ -21,6 +21,8 @@ class Database {
   /// One transaction. Once it returns, the changes survive the death of this process. After a failure,
   /// close the database: that rolls the transaction back.
   void commit(const Changes& changes);
+  /// Folds the log of commits into the file, if it has grown long. That waits for the disk.
+  void foldLongLog();
 
  private:
   Database(const std::filesystem::path& file, std::string_view parameters, const char* setUp);
@@ -28,6 +30,7 @@ class Database {
   void execute(const char* sql);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  int commitsInLog = 0;
 };
 
 }  // namespace brindlemoor::store

@@ -95,6 +95,10 @@ bool SaveFolder::commit(const Changes& changes) {
   return true;
 }
 
+void SaveFolder::tidy() {
+  if (database) database->foldLongLog();
+}
+
 void SaveFolder::open() {
   if (!claimFolder()) throw std::runtime_error("the folder cannot be made or opened");
   if (!saveIsOurs || !isThere(saveFile)) replaceSave();

@@ -17,6 +17,7 @@ class SaveFolder : public Storage {
 
   Values load() override { return values; }
   bool commit(const Changes& changes) override;
+  void tidy() override;
   std::filesystem::path folder() const override { return path; }
 
  private:

@@ -29,6 +29,8 @@ class Storage {
   virtual Values load() = 0;
   /// Saves all of the changes or none, and says which.
   virtual bool commit(const Changes& changes) = 0;
+  /// Does the slow work that it has put off, at a moment when a pause does not show.
+  virtual void tidy() {}
   virtual std::filesystem::path folder() const { return {}; }
 };
 
@@ -50,6 +52,7 @@ class SavedGame : public scene::Service {
   explicit SavedGame(std::shared_ptr<Storage> storage) : storage(std::move(storage)), values(this->storage->load()) {}
   ~SavedGame() override;
   void onPhase(scene::Phase phase) override;
+  void onSceneChange() override { storage->tidy(); }
 
   std::shared_ptr<Storage> storage;
   Values values;

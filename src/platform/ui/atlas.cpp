@@ -53,6 +53,22 @@ Tile Atlas::corner(float radius, float thickness, float blur) {
               [&] { return roundCorner(float(wholeRadius), float(fine(thickness)) / fineSteps, float(wholeBlur)); });
 }
 
+// A scene begins with room for its own tiles, so that the page need not grow in the middle of play.
+void Atlas::onSceneChange() {
+  if (pageSize.y > firstPageSize) page.reset();
+  if (!page || cursor.y > firstPageSize / 2) forgetTiles();
+}
+
+void Atlas::onPhase(scene::Phase phase) {
+  if (phase == scene::Phase::Draw) pageIsNew = false;
+}
+
+void Atlas::forgetTiles() {
+  tiles.clear();
+  cursor = {};
+  shelfHeight = 0;
+}
+
 Tile Atlas::find(const Key& key, const std::function<Stamp()>& make) {
   if (const auto found = tiles.find(key); found != tiles.end()) return found->second;
   const Tile tile = store(make());
@@ -63,13 +79,15 @@ Tile Atlas::find(const Key& key, const std::function<Stamp()>& make) {
 Tile Atlas::store(const Stamp& stamp) {
   const glm::ivec2 size(stamp.bitmap.width, stamp.bitmap.height), room = size + 2 * border;
   if (stamp.bitmap.pixels.empty() || room.x > largestPageSize || room.y > largestPageSize) return {};
-  if (cursor.x + room.x > pageSize) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  if (!page || room.x > pageSize || cursor.y + room.y > pageSize) {
-    pageSize = page || std::max(room.x, room.y) > firstPageSize ? largestPageSize : firstPageSize;
-    page = std::make_shared<render::Texture>(pageSize, pageSize);
-    tiles.clear();
-    cursor = {};
-    shelfHeight = 0;
+  if (cursor.x + room.x > pageSize.x) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+  if (!page || room.x > pageSize.x || cursor.y + room.y > pageSize.y) {
+    // A full page holds much that no longer shows. Only one that a single frame has filled is too small.
+    if (!page) pageSize = glm::ivec2(firstPageSize);
+    if (page && pageIsNew) pageSize = {pageSize.y, largestPageSize};
+    pageIsNew = true;
+    if (room.x > pageSize.x || room.y > pageSize.y) pageSize = glm::ivec2(largestPageSize);
+    page = std::make_shared<render::Texture>(pageSize.x, pageSize.y);
+    forgetTiles();
   }
 
   render::Bitmap& target = page->edit();
@@ -84,7 +102,7 @@ Tile Atlas::store(const Stamp& stamp) {
   cursor.x += room.x;
   shelfHeight = std::max(shelfHeight, room.y);
   return {page,
-          {place.min / float(pageSize), place.max / float(pageSize)},
+          {place.min / Vec2(pageSize), place.max / Vec2(pageSize)},
           Box{stamp.offset, stamp.offset + Vec2(size)}.inset(-1)};
 }
 

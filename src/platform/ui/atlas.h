@@ -30,19 +30,24 @@ class Atlas : public scene::Service {
   Tile emoji(std::string_view text, int height, bool grey);
   Tile corner(float radius, float thickness, float blur);
 
+  void onPhase(scene::Phase phase) override;
+  void onSceneChange() override;
+
  private:
   enum class Kind { Text, Icon, Corner, Emoji };
   using Key = std::tuple<Kind, int, int, int>;
 
   Tile find(const Key& key, const std::function<Stamp()>& make);
   Tile store(const Stamp& stamp);
+  void forgetTiles();
 
   std::unique_ptr<Fonts> fonts;
   std::unordered_map<char32_t, float> advances;
   std::map<std::string, int, std::less<>> emojiNumbers;
   std::map<Key, Tile> tiles;
   render::TexturePtr page;
-  int pageSize = 0;
+  glm::ivec2 pageSize{};
+  bool pageIsNew = false;  ///< Begun in this frame.
   glm::ivec2 cursor{};
   int shelfHeight = 0;
 };

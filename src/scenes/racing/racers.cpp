@@ -1,5 +1,6 @@
 #include "scenes/racing/racers.h"
 
+#include "art/mesh_cache.h"
 #include "art/vehicles/wagon.h"
 #include "platform/animal/wagon.h"
 #include "platform/physics/character_controller.h"
@@ -15,9 +16,12 @@ constexpr std::array names{"Brindle", "Thunder", "Biscuit", "Comet", "Maple", "P
 
 /// A whole field is in view at once, so an opponent never shows its finest model.
 void simplify(scene::Object& horse) {
-  render::MeshRenderer& renderer = *horse.get<render::MeshRenderer>();
-  renderer.mesh = renderer.details.front().mesh;
-  renderer.details = {{14, renderer.details.back().mesh}};
+  auto& prepare = horse.get<art::Deferred<render::SkinnedMeshRenderer>>()->prepare;
+  prepare = [makeMeshes = prepare](render::SkinnedMeshRenderer& renderer) {
+    makeMeshes(renderer);
+    renderer.mesh = renderer.details.front().mesh;
+    renderer.details = {{14, renderer.details.back().mesh}};
+  };
 }
 
 scene::Object& addHorse(scene::Object& parent, const Pose& pose, int number, art::Tack tack) {

@@ -1,6 +1,7 @@
 #include "art/cast/animals.h"
 
 #include "art/cast/anatomy.h"
+#include "art/cast/prepared_skin.h"
 #include "art/cast/wardrobe.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
@@ -138,7 +139,7 @@ TEST_F(Animals, OnlyThePlayersHorsesWearWhatTheStorePutsOn) {
 TEST_F(Animals, EightRacersStayWithinTheirShareOfTheTriangles) {
   scene::Object& racer = scene::create("racer");
   dressHorse(racer, Species::Stallion, racerLook(0), Tack::Reins);
-  const auto& renderer = *racer.get<render::SkinnedMeshRenderer>();
+  const auto& renderer = preparedSkin(racer);
   const int near = renderer.mesh->triangleCount(), middle = renderer.details.front().mesh->triangleCount();
   const int shadow = renderer.details.back().mesh->triangleCount();
   EXPECT_LT(2 * near + 6 * middle + 8 * shadow, 35'000) << near << ", " << middle << " and " << shadow;

@@ -1,5 +1,6 @@
 #include "art/cast/animals.h"
 
+#include "art/cast/prepared_skin.h"
 #include "art/cast/wardrobe.h"
 #include "art/mesh_builder.h"
 #include "platform/animation/animator.h"
@@ -28,7 +29,7 @@ animation::Animator& addAnimal(Species species, float yaw) {
   object.setRotation(math::euler(0, yaw, 0));
   auto& animator =
       species == Species::Stallion ? art::dressPlayerHorse(object, species) : art::dressAnimal(object, species);
-  object.get<render::SkinnedMeshRenderer>()->details.clear();
+  art::preparedSkin(object).details.clear();
   return animator;
 }
 
@@ -105,7 +106,7 @@ void outfits(Studio& studio) {
     horse.setPose(
         {{3.3f * float(i % 3 - 1) + 1.1f * float(i / 3 - 1), 0, 4.2f * float(i / 3)}, math::euler(0, 105, 0)});
     art::dressHorse(horse, Species::Stallion, {i, i % 8, i % 8, i % 8}, i < 8 ? art::Tack::Saddle : art::Tack::None);
-    horse.get<render::SkinnedMeshRenderer>()->details.clear();
+    art::preparedSkin(horse).details.clear();
   }
   studio.run(0.1f);
   studio.aim({0, 11, -20}, {-0.5f, 0.7f, 4}, 16.5f);
@@ -161,7 +162,7 @@ void details(Studio& studio) {
     scene::Object& horse = scene::create("horse");
     horse.setPose({{2.6f * float(level - 1), 0, 0}, math::euler(0, 115, 0)});
     art::dressHorse(horse, Species::Stallion, art::racerLook(0), art::Tack::Reins);
-    auto& renderer = *horse.get<render::SkinnedMeshRenderer>();
+    auto& renderer = art::preparedSkin(horse);
     if (level > 0) renderer.mesh = renderer.details[level - 1].mesh;
     renderer.details.clear();
   }

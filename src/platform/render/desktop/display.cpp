@@ -51,7 +51,7 @@ class Display::Pipeline {
     resources.sweep();
   }
 
-  void forgetScene() { scenePass.forgetStillShadows(); }
+  void forgetScene() { scenePass.forgetScene(); }
 
   gl::Resources resources;
 

@@ -2,16 +2,36 @@
 
 #include <stdexcept>
 
+#include <glm/packing.hpp>
+
 namespace brindlemoor::render::gl {
 namespace {
 
+constexpr std::size_t indicesPerFlush = 3 * 6000;
+
 struct PackedVertex {
-  Vec3 position, normal;
+  Vec3 position;
+  std::uint32_t normal;
   Vec2 uv;
   Pixel color;
   std::array<std::uint8_t, 4> bones;
-  Vec4 weights;
+  std::uint32_t weights;
 };
+
+PackedVertex packed(const Vertex& vertex) {
+  // The largest weight takes up the rounding, since a sum other than one would move the vertex.
+  glm::ivec4 weights = glm::round(vertex.weights * 255.0f);
+  *std::max_element(&weights.x, &weights.x + 4) += 255 - (weights.x + weights.y + weights.z + weights.w);
+  return {vertex.position, glm::packSnorm4x8(Vec4(math::normalized(vertex.normal), 0)),
+          vertex.uv,       Pixel::from(vertex.color),
+          vertex.bones,    glm::packUnorm4x8(Vec4(weights) / 255.0f)};
+}
+
+void requireComplete() {
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status == GL_FRAMEBUFFER_COMPLETE) return;
+  throw std::runtime_error("the graphics driver refuses a framebuffer, with status " + std::to_string(status));
+}
 
 void attachShader(GLuint program, GLenum kind, const std::string& prelude, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -75,6 +95,10 @@ Program::Program(const std::string& prelude, const char* vertexSource, const cha
   glLinkProgram(id);
   GLint linked = 0;
   glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  GLuint stages[2] = {};
+  glGetAttachedShaders(id, 2, nullptr, stages);
+  // This frees them, and what the compiler made of them: about a megabyte a pair.
+  for (const GLuint stage : stages) glDetachShader(id, stage);
   if (linked) return;
   char message[2048] = "";
   glGetProgramInfoLog(id, sizeof message, nullptr, message);
@@ -86,15 +110,18 @@ Target Target::withColor(glm::ivec2 size, bool withDepth, int samples) {
   target.color = samples ? attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples)
                          : attachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
   if (withDepth) target.depth = attachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  requireComplete();
   return target;
 }
 
 Target Target::forShadows(int texels) {
   Target target = boundTarget({texels, texels});
-  target.depth = attachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, target.size);
+  target.depth = attachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, target.size);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  requireComplete();
   return target;
 }
 
@@ -111,26 +138,22 @@ void Resources::bind(const Mesh& mesh) {
   Copy& copy = copyOf(mesh.gpu);
   if (copy.object) return glBindVertexArray(copy.object);
 
-  std::vector<PackedVertex> packed;
-  packed.reserve(mesh.vertices.size());
-  for (const Vertex& vertex : mesh.vertices) {
-    packed.push_back(
-        {vertex.position, vertex.normal, vertex.uv, Pixel::from(vertex.color), vertex.bones, vertex.weights});
-  }
+  std::vector<PackedVertex> vertices(mesh.vertices.size());
+  std::ranges::transform(mesh.vertices, vertices.begin(), packed);
   copy = {newVertexArray(), newBuffer(), newBuffer()};
   glBindVertexArray(copy.object);
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(PackedVertex)), packed.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(PackedVertex)), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                GL_STATIC_DRAW);
   constexpr std::size_t stride = sizeof(PackedVertex);
   point(Position, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
-  point(Normal, 3, GL_FLOAT, stride, offsetof(PackedVertex, normal));
+  point(Normal, 4, GL_BYTE, stride, offsetof(PackedVertex, normal), true);
   point(Uv, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
   point(Tint, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, color), true);
   point(Bones, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, bones));
-  point(Weights, 4, GL_FLOAT, stride, offsetof(PackedVertex, weights));
+  point(Weights, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, weights), true);
   for (GLuint attribute = InstanceRows; attribute <= InstanceTint; ++attribute) glVertexAttribDivisor(attribute, 1);
 }
 
@@ -140,7 +163,9 @@ void Resources::bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy.object);
   if (copy.revision == texture.revision()) return;
 
-  const Bitmap& bitmap = texture.bitmap();
+  // What was never edited is painted on a copy, so that its pixels do not stay in memory twice.
+  const std::optional<Texture> scratch = texture.revision() == 0 ? std::optional(texture) : std::nullopt;
+  const Bitmap& bitmap = (scratch ? *scratch : texture).bitmap();
   copy.revision = texture.revision();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
@@ -155,6 +180,11 @@ void Resources::drawTriangles(std::size_t firstIndex, std::size_t indexCount, st
                           reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), GLsizei(instances));
   stats.triangles += int(indexCount / 3 * instances);
   ++stats.drawCalls;
+  // A software rasteriser's threads get no pixels to fill until a flush: feed them while this one does the vertices.
+  unflushedIndices += indexCount * instances;
+  if (!software || unflushedIndices < indicesPerFlush) return;
+  unflushedIndices = 0;
+  glFlush();
 }
 
 }  // namespace brindlemoor::render::gl

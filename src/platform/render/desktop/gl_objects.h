@@ -105,6 +105,7 @@ class Resources {
   Copy& copyOf(GpuCopy& owner);
 
   std::map<std::weak_ptr<void>, Copy, std::owner_less<>> copies;
+  std::size_t unflushedIndices = 0;
 };
 
 }  // namespace brindlemoor::render::gl

@@ -2,6 +2,7 @@
 
 #include "platform/render/desktop/shaders.h"
 #include "platform/render/environment.h"
+#include "platform/render/rehearsal.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 
@@ -51,18 +52,68 @@ ScenePass::ScenePass(Resources& resources, bool fine)
 
 void ScenePass::draw(const Camera& camera, const Target& target) {
   sky = effectiveSky(environment());
-  Frame frame(camera, sky.toSun, shadowMap.size.x);
-  const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
+  if (!std::exchange(rehearsed, true)) rehearse(camera, target);
+
+  Frame frame(camera, sky.toSun, shadowMap.size.x);
+  const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
   refreshStillShadows();
   uploadScene(frame);
   uploadInstances(casters, surfaces);
   drawShadows(shadowMap, casters);
 
-  begin(target, GL_DEPTH_BUFFER_BIT);
+  beginView(target);
+  const auto seeThrough =
+      std::ranges::find_if(surfaces, [](Batch* batch) { return batch->look.blend != Blend::Opaque; });
+  for (const Batch* batch : std::span(surfaces.begin(), seeThrough)) drawSurface(*batch);
+  for (const Sprites& layer : skyPainter.paint(sky, time::now())) drawSprites(layer, InSky);
+  for (const Batch* batch : std::span(seeThrough, surfaces.end())) drawSurface(*batch);
+  std::ranges::stable_sort(frame.sprites, {}, [](const Sprites& sprites) { return sprites.look.queue; });
+  for (const Sprites& sprites : frame.sprites) drawSprites(sprites, 0);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
+void ScenePass::forgetScene() {
+  drawnStill.reset();
+  rehearsed = false;
+}
+
+void ScenePass::rehearse(const Camera& camera, const Target& target) {
+  const DrawStats before = resources.stats;
+  Frame frame(camera, sky.toSun, shadowMap.size.x);
+  addSamplesOfScene(frame);
+  const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
+  for (const auto& batches : {casters, surfaces}) {
+    for (Batch* batch : batches) {
+      batch->range.indexCount = 3;
+      batch->instances.assign(1, {Mat4(0), colors::white});
+    }
+  }
+  uploadScene(frame);
+  uploadInstances(casters, {});
+  drawShadows(shadowMap, casters);
+
+  beginView(target);
+  for (const bool nearShadows : {false, true}) {
+    uploadInstances({}, surfaces);
+    for (Batch* batch : surfaces) {
+      batch->nearShadows = nearShadows;
+      drawSurface(*batch);
+    }
+  }
+  for (const Sprites& sprites : frame.sprites) drawSprites(sprites, 0);
+  resources.stats = before;
+  glReleaseShaderCompiler();
+}
+
+void ScenePass::beginView(const Target& target) {
+  // The sky covers every pixel, but a graphics card that is not told so fetches the last picture first.
+  begin(target, GL_DEPTH_BUFFER_BIT | (resources.software ? 0 : GL_COLOR_BUFFER_BIT));
   glActiveTexture(GL_TEXTURE0 + ShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
   glActiveTexture(GL_TEXTURE0 + FarShadowUnit);
@@ -70,23 +121,12 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
   glActiveTexture(GL_TEXTURE0 + RippleUnit);
   resources.bind(*ripples);
   glActiveTexture(GL_TEXTURE0 + PictureUnit);
+}
 
-  const auto drawSurface = [this](const Batch* batch) {
-    const int lit = batch->nearShadows ? Lit | Near : Lit;
-    const Shading shading = batch->look.shading;
-    drawBatch(*batch, shading == Shading::Lit ? lit : shading == Shading::Water ? Water : 0);
-  };
-  const auto seeThrough =
-      std::ranges::find_if(surfaces, [](Batch* batch) { return batch->look.blend != Blend::Opaque; });
-  std::for_each(surfaces.begin(), seeThrough, drawSurface);
-  for (const Sprites& layer : skyPainter.paint(sky, time::now())) drawSprites(layer, InSky);
-  std::for_each(seeThrough, surfaces.end(), drawSurface);
-  std::ranges::stable_sort(frame.sprites, {}, [](const Sprites& sprites) { return sprites.look.queue; });
-  for (const Sprites& sprites : frame.sprites) drawSprites(sprites, 0);
-
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+void ScenePass::drawSurface(const Batch& batch) {
+  const int lit = batch.nearShadows ? Lit | Near : Lit;
+  const Shading shading = batch.look.shading;
+  drawBatch(batch, shading == Shading::Lit ? lit : shading == Shading::Water ? Water : 0);
 }
 
 void ScenePass::refreshStillShadows() {
@@ -191,7 +231,7 @@ const ScenePass::Shader& ScenePass::apply(const Look& look, int features) {
 
 const ScenePass::Shader& ScenePass::shaderWith(int features) {
   if (const auto found = shaders.find(features); found != shaders.end()) return found->second;
-  std::string macros = fine ? "#define SOFT_SHADOWS\n" : "";
+  std::string macros = fine ? "#define FINE\n" : "";
   int bit = 1;
   for (const char* name : {"LIT", "WATER", "SKY", "CASTER", "SPRITES", "SKINNED", "TEXTURED", "NEAR_SHADOWS"}) {
     if (features & bit) macros += std::string("#define ") + name + "\n";

@@ -12,8 +12,8 @@ class ScenePass {
   ScenePass(Resources& resources, bool fine);
 
   void draw(const Camera& camera, const Target& target);
-  /// Has the shadows of what stands still drawn again.
-  void forgetStillShadows() { drawnStill.reset(); }
+  /// The next drawing is the first of a new scene.
+  void forgetScene();
 
  private:
   /// The variants of the surface shader, as bits.
@@ -31,6 +31,11 @@ class ScenePass {
     GLint textureTransform, finish, hazeColor, bones;
   };
 
+  /// Uploads every mesh and texture of the scene and draws with every shader it needs, since drivers finish compiling
+  /// one only then. None of it shows.
+  void rehearse(const Camera& camera, const Target& target);
+  void beginView(const Target& target);
+  void drawSurface(const Batch& batch);
   void refreshStillShadows();
   void uploadScene(const Frame& frame);
   void uploadUniforms();
@@ -45,7 +50,8 @@ class ScenePass {
   const bool fine;
   Target shadowMap, farShadowMap;
   std::optional<std::pair<std::size_t, Vec3>> drawnStill;  ///< The casters' signature, and the way to the sun.
-  SceneUniforms uniforms;
+  bool rehearsed = false;
+  SceneUniforms uniforms{};
   Name sceneBuffer = newBuffer(), instanceBuffer = newBuffer();
   Name spriteArray = newVertexArray(), spriteCorners = newBuffer(), spriteIndices = newBuffer();
   std::size_t indexedQuads = 0;

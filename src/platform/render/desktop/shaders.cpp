@@ -19,6 +19,13 @@ layout(std140) uniform Scene {
 uniform vec4 textureTransform;
 uniform vec4 finish;  // emission, gloss, sway, haziness
 uniform vec3 hazeColor;
+
+// With multisampling the middle of a pixel may lie outside a sliver of a triangle, where its colours run wild.
+#ifdef FINE
+#define WITHIN centroid
+#else
+#define WITHIN
+#endif
 )";
 
 const char* const surfaceVertex = R"(
@@ -34,8 +41,8 @@ layout(location = 9) in vec4 tint;
 uniform mat3x4 bones[64];
 #endif
 
-out vec4 shade;    // The colour out of the sun.
-out vec4 sunned;   // What the sun adds; a: the depth of the haze.
+WITHIN out vec4 shade;    // The colour out of the sun.
+WITHIN out vec4 sunned;   // What the sun adds; a: the depth of the haze.
 out vec3 shadowPlace;
 out vec3 farShadowPlace;
 out vec2 texturePlace;
@@ -61,7 +68,8 @@ void main() {
 #ifndef SPRITES
   world = vec4(world, 1.0) * model;
   vec3 squaredScale = model[0].xyz * model[0].xyz + model[1].xyz * model[1].xyz + model[2].xyz * model[2].xyz;
-  facing = normalize(vec4(facing / squaredScale, 0.0) * model);
+  facing = vec4(facing / max(squaredScale, 1e-12), 0.0) * model;
+  facing *= inversesqrt(max(dot(facing, facing), 1e-12));
   albedo *= tint;
 #endif
 
@@ -117,8 +125,8 @@ uniform highp sampler2DShadow shadowMap;
 uniform highp sampler2DShadow farShadowMap;
 uniform mediump sampler2D ripples;
 
-in vec4 shade;
-in vec4 sunned;
+WITHIN in vec4 shade;
+WITHIN in vec4 sunned;
 in vec3 shadowPlace;
 in vec3 farShadowPlace;
 in vec2 texturePlace;
@@ -128,7 +136,7 @@ out vec4 pixel;
 
 #ifdef LIT
 float sunshineIn(highp sampler2DShadow map, vec3 place) {
-#ifdef SOFT_SHADOWS
+#ifdef FINE
   vec3 one = vec3(0.9, -0.4, 0.0) / float(textureSize(map, 0).x), other = vec3(-one.y, one.x, 0.0);
   return 0.25 * (textureLod(map, place + one, 0.0) + textureLod(map, place - one, 0.0) +
                  textureLod(map, place + other, 0.0) + textureLod(map, place - other, 0.0));

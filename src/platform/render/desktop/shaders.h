@@ -5,7 +5,7 @@ namespace brindlemoor::render::shaders {
 
 /// The uniform block that both stages of the surface shader read.
 extern const char* const sceneBlock;
-/// Varied by the macros LIT, WATER, SKY, CASTER, SPRITES, SKINNED, TEXTURED, NEAR_SHADOWS and SOFT_SHADOWS.
+/// Varied by the macros LIT, WATER, SKY, CASTER, SPRITES, SKINNED, TEXTURED, NEAR_SHADOWS and FINE.
 extern const char* const surfaceVertex;
 extern const char* const surfaceFragment;
 

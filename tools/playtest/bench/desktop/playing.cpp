@@ -1,4 +1,7 @@
+#include <map>
+
 #include "flow/level/game_manager.h"
+#include "platform/device/desktop/window.h"
 #include "platform/render/desktop/display.h"
 #include "playtest/desktop/frame_measure.h"
 #include "playtest/level_play.h"
@@ -7,8 +10,11 @@ namespace brindlemoor::playtest {
 namespace {
 
 constexpr float freeMinutes = 3;
-/// Frames are drawn in bursts all through a level; drawing every one would take as long as playing the game.
-constexpr int burstEvery = 120, burstLength = 4;
+/// Drawing every frame of every level would take as long as playing the game.
+constexpr int surveyEvery = 180;
+constexpr std::size_t timedLevels = 2, timedFrames = 600;
+/// Long steps, so that the timed frames reach well into the level.
+constexpr int timedFramesPerSecond = 15;
 
 double drawnFrameMilliseconds(Trial& trial) {
   return millisecondsPerCall([&trial] {
@@ -37,60 +43,92 @@ void measureLoading(Figures& figures) {
   figures.report("level_reload_ms", load(scene_names::gameplay));
 }
 
-struct Drawing {
-  std::vector<double> milliseconds;
-  render::DrawStats busiest;
+/// Keeps the worst value of a figure, and the level that had it.
+struct Worst {
+  void consider(double candidate, LevelId where) {
+    if (candidate <= value) return;
+    value = candidate;
+    level = where;
+  }
+  void report(Figures& figures) const {
+    figures.report(name, value);
+    figures.report(fmt::format("{}_level", name), level.name());
+  }
 
-  double percentile(std::size_t percent) const { return milliseconds.at(milliseconds.size() * percent / 100); }
+  const char* name;
+  double value = 0;
+  LevelId level{};
 };
 
-Drawing drawWhilePlaying(LevelId level, const app::Application::Setup& setup) {
-  Trial trial({}, setup);
+double percentile(std::vector<double> values, std::size_t percent) {
+  std::ranges::sort(values);
+  return values.at(values.size() * percent / 100);
+}
+
+/// Plays every level to its end, drawing a frame now and then. Gives the levels, the slowest to draw first.
+std::vector<LevelId> surveyLevels(Figures& figures) {
+  Worst triangles{"triangles"}, drawCalls{"draw_calls"};
+  std::multimap<double, LevelId, std::greater<>> byMedian;
+  app::Application::Setup setup = drawingSetup();
+  setup.drawsEveryFrame = false;
+  for (const LevelId level : existingLevels()) {
+    Trial trial({}, setup);
+    openLevel(trial, level);
+    render::Display& display = scene::service<render::Display>();
+    // The first drawing, with the shadows of all that stands still, is part of the loading.
+    display.draw();
+    std::vector<double> times;
+    trial.afterFrame = [&, frame = 0]() mutable {
+      if (++frame % surveyEvery != 0) return;
+      times.push_back(millisecondsPerCall([&display] {
+        display.draw();
+        display.finish();
+      }));
+      triangles.consider(display.stats().triangles, level);
+      drawCalls.consider(display.stats().drawCalls, level);
+    };
+    playOpenLevel(trial, freeMinutes);
+    if (!times.empty()) byMedian.emplace(percentile(times, 50), level);
+  }
+  triangles.report(figures);
+  drawCalls.report(figures);
+  std::vector<LevelId> levels;
+  for (const auto& [median, level] : byMedian) levels.push_back(level);
+  return levels;
+}
+
+/// The time of every frame of a stretch of play, with sound, in a window on the X display if there is one.
+std::vector<double> timeEveryFrame(LevelId level) {
+  app::Application::Setup setup{
+      .window = std::make_shared<device::Window>(device::Window::Options{
+          .size = {1280, 720}, .offscreen = !std::getenv("DISPLAY"), .waitsForDisplay = false})};
+  setup.playsSound = true;
+  Trial trial({.framesPerSecond = timedFramesPerSecond}, setup);
   openLevel(trial, level);
-  render::Display& display = scene::service<render::Display>();
-  Drawing drawing;
-  int frame = 0;
-  Stopwatch sinceLastFrame;
-  trial.afterFrame = [&] {
-    if (const int inBurst = frame++ % burstEvery; inBurst < burstLength) {
-      display.draw();
-      display.finish();
-      // The first of a burst catches up on all that the frames before it would have made and uploaded.
-      if (inBurst > 0) drawing.milliseconds.push_back(sinceLastFrame.milliseconds());
-      drawing.busiest.triangles = std::max(drawing.busiest.triangles, display.stats().triangles);
-      drawing.busiest.drawCalls = std::max(drawing.busiest.drawCalls, display.stats().drawCalls);
-    }
-    sinceLastFrame = {};
-  };
-  playOpenLevel(trial, freeMinutes);
-  std::ranges::sort(drawing.milliseconds);
-  return drawing;
+  drawnFrameMilliseconds(trial);
+  std::vector<double> times;
+  while (times.size() < timedFrames && !shownOutcome()) {
+    times.push_back(millisecondsPerCall([&trial] {
+      trial.play();
+      scene::service<render::Display>().finish();
+    }));
+  }
+  return times;
 }
 
 /// Each figure is that of the level that does worst in it.
 void measurePlaying(Figures& figures) {
-  struct Worst {
-    const char* name;
-    double value = 0;
-    LevelId level;
-  };
-  std::array<Worst, 4> worst{{{"frame_median_ms"}, {"frame_p99_ms"}, {"triangles"}, {"draw_calls"}}};
-  app::Application::Setup setup = drawingSetup();
-  setup.drawsEveryFrame = false;
-  forgetPeakMemory();
-  for (const LevelId level : existingLevels()) {
-    const Drawing drawing = drawWhilePlaying(level, setup);
-    const double values[] = {drawing.percentile(50), drawing.percentile(99), double(drawing.busiest.triangles),
-                             double(drawing.busiest.drawCalls)};
-    for (std::size_t i = 0; i < worst.size(); ++i) {
-      if (values[i] > worst[i].value) worst[i] = {worst[i].name, values[i], level};
-    }
+  std::vector<LevelId> slowest = surveyLevels(figures);
+  slowest.resize(std::min(slowest.size(), timedLevels));
+  Worst median{"frame_median_ms"}, p99{"frame_p99_ms"}, peak{"peak_mb"};
+  for (const LevelId level : slowest) {
+    forgetPeakMemory();
+    const std::vector<double> times = timeEveryFrame(level);
+    median.consider(percentile(times, 50), level);
+    p99.consider(percentile(times, 99), level);
+    peak.consider(peakMegabytes(), level);
   }
-  for (const auto& [name, value, level] : worst) {
-    figures.report(name, value);
-    figures.report(fmt::format("{}_level", name), level.name());
-  }
-  figures.report("peak_mb", peakMegabytes());
+  for (const Worst& worst : {median, p99, peak}) worst.report(figures);
 }
 
 const Benchmark loading("loading", measureLoading);
