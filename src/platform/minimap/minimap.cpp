@@ -24,7 +24,8 @@ ui::Sprite goldenDot() {
 Vec2 Minimap::toMap(Vec3 point) const { return (Vec2(point.x, point.z) - middle()) / range; }
 
 Vec2 Minimap::middle() const {
-  return player ? Vec2(player->position().x, player->position().z) : (worldMin + worldMax) / 2.0f;
+  if (player) lastSeen = Vec2(player->position().x, player->position().z);
+  return lastSeen.value_or((worldMin + worldMax) / 2.0f);
 }
 
 std::vector<Minimap::Blip> Minimap::blips() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite.h"
@@ -37,6 +38,8 @@ class Minimap : public ui::Graphic {
 
  private:
   Vec2 middle() const;
+
+  mutable std::optional<Vec2> lastSeen;  ///< The map stays there when the player is gone.
 };
 
 /// Shows its object on the minimap while it is live and `active`; on the rim when it is further away.

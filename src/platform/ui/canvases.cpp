@@ -7,6 +7,8 @@
 namespace brindlemoor::ui {
 namespace {
 
+/// However near it is, a label in the world grows to no more than this many times its size on a screen canvas.
+constexpr float largestLabel = 1.4f;
 /// A label in the world fades over this last share of its visible distance, and within these metres of the camera.
 constexpr float fadingShare = 0.15f, nearestLabel = 1, nearLabel = 2.5f;
 
@@ -83,7 +85,7 @@ void Canvases::paintWorld(Painter& painter) const {
                         math::inverseLerp(label->visibleDistance, label->visibleDistance * (1 - fadingShare), point.z);
     if (alpha <= 0) continue;
     const float metresHigh = 2 * point.z * std::tan(math::radians(camera->fieldOfView) / 2);
-    const float scale = label->object().worldScale().y * render::screenSize().y / metresHigh;
+    const float scale = std::min(label->object().worldScale().y * render::screenSize().y / metresHigh, largestLabel * pixelsPerUnit());
     if (scale <= 0) continue;
     // Glyphs are made in a few sizes only, or a label on the move would fill the atlas.
     const float density = std::exp2(std::ceil(std::log2(scale) * 2) / 2);

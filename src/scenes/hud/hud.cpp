@@ -12,10 +12,14 @@ namespace {
 
 using namespace theme;
 
+bool playerHasTheView(const GameManager& driver) {
+  return driver.ButonsCanvas->isLive() && render::Camera::main() == driver.MainCamera;
+}
+
 scene::Object& addMarkerLayer(GameManager& driver) {
   ui::Canvas& canvas = addScreen("Markers", layer::markers);
   everyFrame(canvas.object(), [&canvas, &driver] {
-    canvas.setEnabled(driver.ButonsCanvas->isLive() && render::Camera::main() == driver.MainCamera);
+    canvas.setEnabled(playerHasTheView(driver));
   });
   return canvas.object();
 }
@@ -52,12 +56,20 @@ void addMiniMap(GameManager& driver) {
 }
 
 /// A hidden bar with an emoji, in a column under the corner buttons. Gives its fill.
-ui::Image& addGauge(const Hud& hud, Ref<scene::Object>& holder, std::string name, std::string emoji, int row,
+ui::Image& addGauge(Node column, Ref<scene::Object>& holder, std::string name, std::string emoji, int row,
                     Color color) {
-  holder = hidden(addGroup(*hud.gauges, std::move(name), topLeft(215, 190 + float(row) * 68).sized(370, 60)));
+  holder = hidden(addGroup(column, std::move(name), topLeft(215, 190 + float(row) * 68).sized(370, 60)));
   ui::Image& fill = addBar(*holder, "Bar", at(20, 0).sized(330, 42), color);
   addEmoji(*holder, std::move(emoji), left(30, 0).sized(62));
   return fill;
+}
+
+void addGauges(Hud& hud, GameManager& driver) {
+  scene::Object& column = addGroup(*hud.gauges, "Meters");
+  hud.healthFill = addGauge(column, driver.HealthBar, "HealthBar", "❤️", 0, palette::berry);
+  hud.foodFill = addGauge(column, driver.FoodBar, "FoodBar", "🥕", 1, palette::gold);
+  hud.thirstFill = addGauge(column, driver.ThrustBar, "ThrustBar", "💧", 2, palette::sky);
+  everyFrame(column, [&group = column.add<ui::CanvasGroup>(), &driver] { group.alpha = playerHasTheView(driver) ? 1 : 0; });
 }
 
 void addCutInButtons(const Hud& hud, GameManager& driver) {
@@ -112,9 +124,7 @@ Hud addHud(GameManager& driver) {
   addMiniMap(driver);
 
   hud.gauges = addScreen("Gauges").object();
-  hud.healthFill = addGauge(hud, driver.HealthBar, "HealthBar", "❤️", 0, palette::berry);
-  hud.foodFill = addGauge(hud, driver.FoodBar, "FoodBar", "🥕", 1, palette::gold);
-  hud.thirstFill = addGauge(hud, driver.ThrustBar, "ThrustBar", "💧", 2, palette::sky);
+  addGauges(hud, driver);
   addCutInButtons(hud, driver);
   addCountdown(hud, driver);
   addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));

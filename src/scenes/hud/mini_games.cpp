@@ -17,7 +17,7 @@ constexpr float sectorAngle = 360.0f / SpiningManager::sectors;
 
 /// The dimmed screen of a mini-game, with the balance in its corner. Gives the backdrop, and the counter's coin.
 std::pair<scene::Object&, scene::Object&> addGameScreen(Node canvas, std::string name) {
-  scene::Object& screen = hidden(addBackdrop(canvas, std::move(name), 0.7f)).object();
+  scene::Object& screen = hidden(addBackdrop(canvas, std::move(name))).object();
   const CoinCounter counter = addCoinCounter(screen);
   scene::find<ScoreManager>()->TotalcoinsText.emplace_back(counter.amount);
   return {screen, counter.coin.object()};

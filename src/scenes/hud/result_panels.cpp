@@ -7,6 +7,7 @@
 #include "economy/rewards/level_offers.h"
 #include "platform/animation/props.h"
 #include "scenes/hud/rewards.h"
+#include "scenes/wiring.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -56,6 +57,9 @@ void addGoodJob(JobDon& job) {
   job.MessageBox = addText(outcome, "", at(0, 90).sized(740, 150), 52);
   job.LevelScoreTxt_2 = addEarnings(outcome, 265);
   job.CoinsBar = job.LevelScoreTxt_2->object().parent();
+  everyFrame(outcome.object(), [&job] {
+    job.MessageBox->rect().setAnchoredPosition({0, job.CoinsBar->activeSelf() ? 90 : 25});
+  });
   onClick(addButton(outcome, "OK", bottom(0, 120)), job, &JobDon::Collected);
 }
 

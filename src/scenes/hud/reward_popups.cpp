@@ -30,7 +30,8 @@ void addOffer(Node canvas, RewardManager& rewards) {
 void addLoadingMark(Node canvas, RewardManager& rewards) {
   scene::Object& mark = hidden(addGroup(canvas, "LoadingAd"));
   ui::Image& cover = addBackdrop(mark, "Cover", 0.45f);
-  spin(addImage(cover, "Wheel", ui::Sprite::icon(ui::Icon::Rotate, palette::cream), at().sized(160)), 1);
+  ui::Image& plate = addImage(cover, "Plate", buttonSprite(tone::cream, ui::Shape::round), at(0, -160).sized(180));
+  spin(addImage(plate, "Wheel", ui::Sprite::icon(ui::Icon::Rotate, palette::wood), at(0, 5).sized(120)), 1);
   // It waits on game time, so it must not cover a panel that has stopped the game meanwhile.
   everyFrame(mark, [&cover] { cover.object().setActive(time::scale() > 0); });
   rewards.LoadingAd = mark;

@@ -5,6 +5,7 @@
 #include "platform/minimap/minimap.h"
 #include "platform/navigation/mesh.h"
 #include "scenes/levels/kinds.h"
+#include "scenes/wiring.h"
 #include "world/markers/icon_show.h"
 #include "world/tasks/task_point.h"
 
@@ -124,6 +125,8 @@ physics::BoxCollider& LevelBuilder::addZone(scene::Object& object, float width) 
 }
 
 IconShow& LevelBuilder::addMarker(scene::Object& layer, scene::Object& object, const std::string& emoji) {
+  // The arrow keeps under the banner at the top, and under the horse's hooves at the bottom.
+  static constexpr float arrowPaddingAbove = 190, arrowPaddingBelow = 100;
   scene::Object& pictures = hidden(addGroup(layer, "Marker"));
   const ui::Sprite disc = buttonSprite(tone::amber, ui::Shape::round);
   const ui::Sprite tip = ui::Sprite::icon(ui::Icon::Navigation, palette::gold, 3, tone::amber.edge);
@@ -134,7 +137,12 @@ IconShow& LevelBuilder::addMarker(scene::Object& layer, scene::Object& object, c
   marker.distanceText = hidden(addLabel(pictures, "", at().sized(140, 50), 34));
   marker.visibleDistance = furthest;
   marker.offset = 3.2f;
-  marker.arrowEdgePadding = 190 * ui::pixelsPerUnit();
+  marker.arrowScale = 0.9f;
+  marker.arrowEdgePadding = arrowPaddingAbove * ui::pixelsPerUnit();
+  everyFrame(marker.arrowImage->object(), [&arrow = marker.arrowImage->object(), marker = Ref(marker)] {
+    const float downwards = -(arrow.rotation() * math::up).y;
+    if (marker) marker->arrowEdgePadding = math::lerp(arrowPaddingAbove, arrowPaddingBelow, math::smoothStep(0, 1, downwards)) * ui::pixelsPerUnit();
+  });
   marker.distanceTextOffsetIcon *= ui::pixelsPerUnit();
   object.add<MarkerHolder>(pictures);
 

@@ -14,12 +14,16 @@ ui::Button& addPlayButton(Node parent, const Place& place) {
   return button;
 }
 
-scene::Object& addHint(Node parent, const Place& tip, std::string words, Vec2 aside) {
+scene::Object& addHint(Node parent, const Place& tip, std::string words, const Place& aside, Pointing pointing) {
   scene::Object& hint = hidden(addGroup(parent, "Hint", tip));
-  ui::Image& bubble = addImage(hint, "Bubble", cardSprite(palette::gold), at(aside.x, aside.y).sized(400, 124));
+  ui::Image& bubble = addImage(hint, "Bubble", cardSprite(palette::gold), aside.size.x > 0 ? aside : aside.sized(400, 124));
   addText(bubble, std::move(words), whole(20, 12), 38);
   popIn(bubble, 0.3f);
-  bob(addEmoji(hint, "👆", at(12, -62).sized(124)), {0, -20});
+  switch (pointing) {
+    case Pointing::Up: bob(addEmoji(hint, "👆", at(12, -62).sized(124)), {0, -20}); break;
+    case Pointing::Left: bob(addEmoji(hint, "👈", at(62, -12).sized(124)), {20, 0}); break;
+    case Pointing::Right: bob(addEmoji(hint, "👉", at(-62, -12).sized(124)), {-20, 0}); break;
+  }
   return hint;
 }
 

@@ -53,7 +53,7 @@ void addLevelPage(Node screen, LevelSelection& selection) {
   selection.levelSelectionTemplate =
       hidden(scene::instantiate({"Level", buildLevelTile}, &grid.object())).get<ui::Button>();
   onClick(addIconButton(page, "Back", ui::Icon::Back, topLeft(86, 80)), selection, &LevelSelection::Back_TO_Mode);
-  addGuide(page, "LevelGuide", addHint(page, at(-545, 180), "Each level you win\nopens the next.", {-190, -220}));
+  addGuide(page, "LevelGuide", addHint(page, at(-570, 214), "Each level\nyou win opens\nthe next.", at(-238, -170).sized(280, 170), Pointing::Right));
 }
 
 /// Under a locked card. Gives the label that counts its videos.
@@ -120,7 +120,7 @@ void buildLevelSelection() {
   ui::Canvas& popups = addScreen("Popups", layer::popups);
   addModeOffers(page, popups, selection);
   addGuide(page, "ModeGuide",
-           addHint(page, at(modeCardX(ModeIndex::Family), -235), "Your story begins\nwith the family.", {0, -210}));
+           addHint(page, at(modeCardX(ModeIndex::Family), -235), "Your story begins\nwith the family.", at(0, -210)));
   selection.VideoNotAvailble = addNoVideoPopup(popups).backdrop.object();
   addCoinBank(addCoinCounter(screen));
 }

@@ -156,7 +156,7 @@ void buildMainMenu() {
   addLargeButtons(panel, menu, offers);
   addSmallButtons(panel, menu);
   holder.add<Onboarding>().OnBoardingItems = {
-      addHint(panel, at(column + 215, -130), "Your horse is waiting.\nPress Play!", {345, -290})};
+      addHint(panel, at(column + 215, -105), "Your horse is waiting.\nPress Play!", at(345, -315), Pointing::Left)};
 
   const DailyReward& daily = addDailyLadder(popups, panel);
   menu.reward_panle = daily.RewardsPanel->object();

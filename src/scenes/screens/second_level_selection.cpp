@@ -31,7 +31,7 @@ ui::Button& addCard(Node page, modeselection& panel, int mode, void (modeselecti
 Ref<ui::Image> lockOf(Node page, const ui::Button& card, int mode, const char* key) {
   if (PlayerData::IsModeUnlocked(mode)) {
     addGuide(page, key,
-             addHint(page, at(modeCardX(mode), -235), fmt::format("{} is open!", modeInfos[mode].name), {0, -210}));
+             addHint(page, at(modeCardX(mode), -235), fmt::format("{} is open!", modeInfos[mode].name), at(0, -210)));
   }
   return card.object().child(0).get<ui::Image>();
 }

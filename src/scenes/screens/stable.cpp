@@ -17,6 +17,7 @@
 #include "scenes/screens/offer_panels.h"
 #include "scenes/screens/screens.h"
 #include "scenes/screens/services.h"
+#include "scenes/wiring.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -70,6 +71,7 @@ void addRoom(InAppPurchase& store, Customization& dresser) {
 struct Swatches {
   std::vector<render::TexturePtr>& textures;
   scene::Objects &badges, &ticks;
+  render::MaterialPtr worn;
 };
 
 /// Buttons named "Coat 1", "Coat 2" and so on, three to a row.
@@ -79,6 +81,11 @@ scene::Object& addSwatches(Node parent, const std::string& kind, const std::vect
   for (int index = 0; index < std::ssize(outfits); ++index) {
     const Place place = at(spread(index % 3, 3, 204), -14 - spread(index / 3, 3, 192)).sized(192, 174);
     ui::Button& button = addSpriteButton(grid, fmt::format("{} {}", kind, index + 1), cardSprite(), place);
+    ui::Image& highlight = addImage(button, "Highlight", cardSprite(palette::leaf), whole(-5, -5));
+    highlight.setColor(Color::hex(0xE4FFC8));
+    everyFrame(button.object(), [&highlight, worn = lists.worn, texture = outfits[index].texture] {
+      highlight.setEnabled(worn->texture == texture);
+    });
     const Sprite sample = Sprite::picture(outfits[index].swatch).inset(3).with(Sprite::ring(5, palette::darkWood));
     addImage(button, "Sample", sample, at(0, -14).sized(116));
     addText(button, outfits[index].name, top(0, 26).sized(168, 36), 27);
@@ -97,7 +104,7 @@ void addCoats(Node panel, InAppPurchase& store, Customization& dresser) {
   for (int coat = 0; coat < coatCount; ++coat) store.PlayerKey.push_back(coatKey(coat));
   dresser.PLayerSelection_panle = addGroup(panel, "Coats", whole());
   dresser.Player_colors = addSwatches(*dresser.PLayerSelection_panle, "Coat", wardrobe.coats,
-                                      {store.Playertextures, store.TexturePriceBar, store.PlayerTick_images},
+                                      {store.Playertextures, store.TexturePriceBar, store.PlayerTick_images, wardrobe.coat},
                                       [&store](ui::Button& button, int index) {
                                         onClick(button, store, &InAppPurchase::ButtonClickSound);
                                         onClick(button, store, &InAppPurchase::NextButton, index);
@@ -113,7 +120,7 @@ void addCategories(Node panel, Customization& dresser) {
     category.material = material;
     category.prices = prices;
     category.swatches = hidden(
-        addSwatches(*dresser.Customization_panle, kind, outfits, {category.textures, category.badges, category.ticks},
+        addSwatches(*dresser.Customization_panle, kind, outfits, {category.textures, category.badges, category.ticks, material},
                     [&](ui::Button& button, int index) { onClick(button, dresser, preview, index); }));
   };
   const Economy::Outfits& prices = economy().outfits;
@@ -230,7 +237,7 @@ void buildStable() {
   ui::Button& coins = addButton(screen, videoSprite(), "+500", topRight(510, 72).sized(250, 88), tone::amber);
   onClick(coins, store, &InAppPurchase::Get1000).object().setName("Free Coins");
   addGuide(screen, "StableGuide",
-           addHint(screen, right(panelInset - 185, -385), "Dress up your horse,\nthen press Play!", {-645, -40}));
+           addHint(screen, right(panelInset - 185, -385), "Dress up your horse,\nthen press Play!", at(-645, -40)));
   addPopups(store, dresser);
   addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));
 }

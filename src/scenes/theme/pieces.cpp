@@ -1,3 +1,4 @@
+#include "platform/scene/service.h"
 #include "scenes/theme/theme.h"
 
 namespace brindlemoor::scenes::theme {
@@ -23,6 +24,23 @@ Sprite ribbonSprite(const Tone& tone) {
       .with(tail.inset(-60, -12, -46, 36).within({1, 0}, {1, 1}))
       .with(buttonSprite(tone, 26));
 }
+
+/// Thins a backdrop while an earlier one is up, or the two together would be nearly black.
+class Dimming : public scene::Component {
+  struct Shown : scene::Service {
+    std::vector<const Dimming*> inOrder;
+  };
+
+  void onEnable() override { scene::service<Shown>().inOrder.push_back(this); }
+  void onDisable() override { std::erase(scene::service<Shown>().inOrder, this); }
+  void onLateFrame() override {
+    const bool isLater = scene::service<Shown>().inOrder.front() != this;
+    if (std::exchange(isThin, isLater) == isLater) return;
+    get<ui::Image>()->setSprite(isThin ? Sprite::shape({.color = colors::white.withAlpha(0.35f)}) : Sprite());
+  }
+
+  bool isThin = false;
+};
 
 }  // namespace
 
@@ -73,6 +91,7 @@ ui::Image& addBackdrop(Node parent, std::string name, float darkness) {
   ui::Image& backdrop = addImage(parent, std::move(name), {}, whole());
   backdrop.setColor(palette::dusk.withAlpha(darkness));
   backdrop.blocksClicks = true;
+  if (darkness > 0.5f) backdrop.object().add<Dimming>();
   return backdrop;
 }
 

@@ -20,6 +20,9 @@ TEST_F(MinimapMarkers, ShowAboutThePlayerWhileActiveAndClampToTheRim) {
   std::vector<Vec2> places;
   for (const Minimap::Blip& blip : map.blips()) places.push_back(blip.place);
   EXPECT_THAT(places, testing::ElementsAre(Vec2(0.5f, 0), Vec2(0, -1)));
+
+  map.player = nullptr;
+  EXPECT_EQ(map.toMap({35, 0, 10}), Vec2(0.5f, 0)) << "the map stays where the player was last seen";
 }
 
 }  // namespace

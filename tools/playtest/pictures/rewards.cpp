@@ -26,6 +26,11 @@ void photographGames(Studio& studio, RewardManager& rewards) {
   };
   show(rewards.Spin_Panel, "wheel", 5, [] { SpiningManager::instance->spinStart(); });
   show(rewards.MistryBox_Panel, "gift", 1, [] { scene::find<MistryGift>()->mysteryButtons[1]->click(); });
+  show(rewards.MistryBox_Panel, "gift-of-coins", 5, [] {
+    MistryGift& gift = *scene::find<MistryGift>();
+    for (auto& prize : gift.rewards) prize.rewardType = "500";
+    gift.mysteryButtons[0]->click();
+  });
   show(rewards.CoinsCage_Panel, "cage", 15, [] { scene::find<CoinCage>()->fillButton->click(); });
   show(rewards.CoinsX_Panel, "multiplier", 1, [] {
     scene::find<CoinX>()->Multiply = false;
@@ -49,6 +54,20 @@ void photographRewards(Studio& studio) {
   visit(studio, point, 0);
   studio.save("offer");
   point.Cancel();
+
+  visit(studio, point, -4);
+  studio.save("point-passed");
+  point.AutoReward = true;
+  visit(studio, point, 0);
+  studio.save("countdown");
+  while (!RewardManager::Instance->LoadingAd->activeSelf()) studio.step();
+  studio.run(0.1f);
+  studio.save("loading");
+  studio.run(2);
+  watchVideo(studio);
+  studio.run(1);
+  studio.save("granted");
+  RewardManager::Instance->PostReward_Popup->setActive(false);
   photographGames(studio, *RewardManager::Instance);
 }
 

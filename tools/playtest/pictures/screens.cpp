@@ -1,23 +1,14 @@
 #include "flow/menus/main_menu.h"
 #include "flow/names.h"
-#include "platform/adverts/overlay.h"
-#include "platform/consent/local_provider.h"
 #include "platform/device/device.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/reach.h"
-#include "playtest/pictures/studio.h"
+#include "playtest/pictures/gameplay.h"
 #include "scenes/screens/services.h"
 
 namespace brindlemoor::playtest {
 namespace {
-
-void tap(Studio& studio, Vec2 point) {
-  input::send(input::Event::pointerDown(point));
-  studio.step();
-  input::send(input::Event::pointerUp(point));
-  studio.step();
-}
 
 /// Presses the foremost button of that name, sits through any video, and waits for things to settle.
 void press(Studio& studio, std::string_view name, float seconds = 1.6f) {
@@ -27,9 +18,7 @@ void press(Studio& studio, std::string_view name, float seconds = 1.6f) {
   }
   if (!point) throw std::runtime_error(fmt::format("no click reaches '{}'", name));
   tap(studio, *point);
-  auto& overlay = scene::service<adverts::Overlay>();
-  while (overlay.isCountingDown()) studio.step();
-  if (const auto close = overlay.pointOf(adverts::Choice::Close)) tap(studio, *close);
+  watchVideo(studio);
   studio.run(seconds);
 }
 
@@ -48,8 +37,6 @@ void open(Studio& studio, const char* sceneName, const std::vector<std::pair<con
   scene::load(sceneName);
   studio.run(1.5f);
 }
-
-void takeAdsAway(Studio& studio) { studio.setup.providers.consent->decision = consent::Decision::Declined; }
 
 void photographMenu(Studio& studio) {
   studio.restart(scene_names::splash);

@@ -1,7 +1,10 @@
 #include "flow/level/game_manager.h"
+#include "modes/jump/jump_course.h"
+#include "modes/race/finish_line.h"
 #include "playtest/autoplayer/autoplayer.h"
 #include "playtest/level_play.h"
 #include "playtest/pictures/studio.h"
+#include "world/tutorial/tutorial_zones.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -24,6 +27,14 @@ class Ride {
   void untilAirborne() {
     until([this] { return horse().position().y < 0.1f; });
     until([this] { return horse().position().y > 1.3f; });
+  }
+  void saveLessons() {
+    int number = 0;
+    for (const Ref<button_onboarding>& lesson : scene::findAll<button_onboarding>()) {
+      until([card = lesson ? lesson->info : nullptr] { return !card || card->activeInHierarchy(); });
+      during(0.6f);
+      studio.save(fmt::format("lesson-{}", ++number));
+    }
   }
   /// From a place in the horse's own space.
   void saveFrom(std::string_view name, Vec3 eye, float lookHeight = 1.4f) {
@@ -69,6 +80,11 @@ void photographRaces(Studio& studio) {
   studio.save("wagon-gates");
   wagons.during(8);
   studio.save("wagons");
+  scene::find<FinishLine>()->currentTime = 0.1f;
+  studio.run(0.8f);
+  studio.save("time-up");
+
+  Ride(studio, 0).saveLessons();
 }
 
 void photographArena(Studio& studio) {
@@ -81,6 +97,19 @@ void photographArena(Studio& studio) {
   round.during(3);
   studio.save("turn");
   round.saveFrom("air", {40, 45, -60});
+
+  Ride(studio, 1).saveLessons();
+
+  Ride careless(studio, 1);
+  LevelProgress& course = *scene::find<LevelProgress>();
+  careless.during(2);
+  for (const double giveUpAt = time::now() + 20; course.currentHits == 0 && time::now() < giveUpAt;) studio.step();
+  studio.run(0.5f);
+  studio.save("bar-down");
+  careless.saveFrom("bars", {5, 2.5f, 3}, 0.4f);
+  course.AddHit(course.requiredHits - course.currentHits);
+  studio.run(0.7f);
+  studio.save("failed");
 }
 
 const PictureTopic races("racecourse", photographRaces), arena("arena", photographArena);
