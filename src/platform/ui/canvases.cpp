@@ -85,7 +85,8 @@ void Canvases::paintWorld(Painter& painter) const {
                         math::inverseLerp(label->visibleDistance, label->visibleDistance * (1 - fadingShare), point.z);
     if (alpha <= 0) continue;
     const float metresHigh = 2 * point.z * std::tan(math::radians(camera->fieldOfView) / 2);
-    const float scale = std::min(label->object().worldScale().y * render::screenSize().y / metresHigh, largestLabel * pixelsPerUnit());
+    const float scale =
+        std::min(label->object().worldScale().y * render::screenSize().y / metresHigh, largestLabel * pixelsPerUnit());
     if (scale <= 0) continue;
     // Glyphs are made in a few sizes only, or a label on the move would fill the atlas.
     const float density = std::exp2(std::ceil(std::log2(scale) * 2) / 2);

@@ -92,6 +92,10 @@ void addControls(Hud& hud, GameManager& driver) {
   addGroup(canvas, "LookArea").add<touch::LookArea>();
   addAnimalControls(hud, driver, canvas);
   addHumanControls(hud, driver, canvas);
+  // Not every way of winning hides the buttons, which would stand in the success view.
+  everyFrame(canvas.object(), [&group = canvas.object().add<ui::CanvasGroup>(), &driver] {
+    group.alpha = driver.IsLevelSucees ? 0 : 1;
+  });
 }
 
 ui::Button& addControlButton(Node parent, std::string name, ui::Sprite disc, const Place& place,

@@ -18,9 +18,7 @@ bool playerHasTheView(const GameManager& driver) {
 
 scene::Object& addMarkerLayer(GameManager& driver) {
   ui::Canvas& canvas = addScreen("Markers", layer::markers);
-  everyFrame(canvas.object(), [&canvas, &driver] {
-    canvas.setEnabled(playerHasTheView(driver));
-  });
+  everyFrame(canvas.object(), [&canvas, &driver] { canvas.setEnabled(playerHasTheView(driver)); });
   return canvas.object();
 }
 
@@ -69,7 +67,8 @@ void addGauges(Hud& hud, GameManager& driver) {
   hud.healthFill = addGauge(column, driver.HealthBar, "HealthBar", "❤️", 0, palette::berry);
   hud.foodFill = addGauge(column, driver.FoodBar, "FoodBar", "🥕", 1, palette::gold);
   hud.thirstFill = addGauge(column, driver.ThrustBar, "ThrustBar", "💧", 2, palette::sky);
-  everyFrame(column, [&group = column.add<ui::CanvasGroup>(), &driver] { group.alpha = playerHasTheView(driver) ? 1 : 0; });
+  everyFrame(column,
+             [&group = column.add<ui::CanvasGroup>(), &driver] { group.alpha = playerHasTheView(driver) ? 1 : 0; });
 }
 
 void addCutInButtons(const Hud& hud, GameManager& driver) {

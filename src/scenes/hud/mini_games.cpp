@@ -23,6 +23,13 @@ std::pair<scene::Object&, scene::Object&> addGameScreen(Node canvas, std::string
   return {screen, counter.coin.object()};
 }
 
+/// A game opens together with the popup that announces it, and would stick out on every side of that.
+void hideWhileAnnounced(Node piece, RewardManager& rewards) {
+  everyFrame(*piece, [&group = piece->add<ui::CanvasGroup>(), &rewards] {
+    group.alpha = rewards.PostReward_Popup->activeSelf() ? 0 : 1;
+  });
+}
+
 MessagePopup addResult(scene::Object& screen, RewardManager& rewards, std::string emoji) {
   const MessagePopup result = addMessagePopup(screen, "Result", std::move(emoji), "");
   closes(onClick(result.ok, rewards, &RewardManager::ok), screen);
@@ -76,6 +83,7 @@ scene::Object& addSpinWheel(Node canvas, RewardManager& rewards) {
   scene::Object& screen = addGameScreen(canvas, "Spin_Panel").first;
   scene::Object& stand = addGroup(screen, "Stand", at(0, 10).sized(740));
   popIn(stand);
+  hideWhileAnnounced(stand, rewards);
   addImage(stand, "Rim", buttonSprite(tone::wood, ui::Shape::round), whole());
   scene::Object& wheel = addImage(stand, "Wheel", wheelFace(), at(0, 6).sized(660)).object();
   addPrizes(wheel, economy().wheelPrizes);
@@ -88,6 +96,7 @@ scene::Object& addSpinWheel(Node canvas, RewardManager& rewards) {
   game.audioSource = screen.add<audio::Source>();
   game.spin = art::sound(art::Sound::Spin);
   game.Spin = onClick(addButton(screen, "Spin", at(0, -440)), game, &SpiningManager::spinStart);
+  hideWhileAnnounced(*game.Spin, rewards);
   // Every spin turns by the same angle, so it is where the wheel starts that decides.
   whenShown(screen, [&wheel] { wheel.setLocalEuler({0, 0, scene::random().range(0.0f, 360.0f)}); });
 
@@ -104,6 +113,7 @@ MistryGift& addMysteryGift(Node canvas, RewardManager& rewards) {
   scene::Object& screen = addGameScreen(canvas, "MistryBox_Panel").first;
   auto& gift = screen.add<MistryGift>();
   ui::Image& panel = addPanel(screen, "Boxes", at().sized(980, 520));
+  hideWhileAnnounced(panel, rewards);
   addTitle(panel, "Pick a gift", top(0, 6), tone::purple);
   for (int box = 0; box < Economy::giftBoxes; ++box) {
     ui::Button& button = addSpriteButton(panel, fmt::format("Gift {}", box + 1), wellSprite(40),
@@ -139,6 +149,7 @@ scene::Object& addCoinCage(Node canvas, RewardManager& rewards) {
   screen.add<audio::Source>();
   auto& cage = screen.add<CoinCage>();
   ui::Image& panel = addPanel(screen, "Game", at(0, -30).sized(780, 800));
+  hideWhileAnnounced(panel, rewards);
   addTitle(panel, "Tap for coins!", top(0, 6), tone::amber);
   cage.timerText = addText(panel, "", top(0, 135).sized(400, 90), 76);
   cage.fillImage = addBar(panel, "Bar", bottom(0, 95).sized(560, 56), palette::gold);
@@ -157,6 +168,7 @@ scene::Object& addCoinCage(Node canvas, RewardManager& rewards) {
 scene::Object& addMultiplierBar(Node canvas, RewardManager& rewards) {
   scene::Object& screen = addGameScreen(canvas, "CoinsX_Panel").first;
   ui::Image& panel = addPanel(screen, "Game", at(0, -20).sized(980, 660));
+  hideWhileAnnounced(panel, rewards);
   addTitle(panel, "Stop the arrow", top(0, 6), tone::blue);
   auto& bar = panel.object().add<CoinX>();
   bar.Multiply = true;

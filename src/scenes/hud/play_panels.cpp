@@ -42,10 +42,10 @@ void addItemPopup(const Hud& hud, GameManager& driver) {
     }
   });
 
-  const Place wide = bottom(80, 125).sized(480, 124);
+  const Place wide = bottom(80, 125).sized(540, 124);
   driver.FreeButton = addButton(popup.panel, videoSprite(), "Get all free", wide, tone::blue);
   driver.RuquirmentDon = hidden(onClick(addButton(popup.panel, "Done", wide), driver, &GameManager::InfoOK));
-  onClick(addIconButton(popup.panel, "Home", ui::Icon::Home, bottom(-250, 125)), driver, &GameManager::Home);
+  onClick(addIconButton(popup.panel, "Home", ui::Icon::Home, bottom(-280, 125)), driver, &GameManager::Home);
   scene::find<ScoreManager>()->TotalcoinsText.emplace_back(addCoinCounter(popup.backdrop).amount);
   driver.ItemRequirmentPop = popup.backdrop.object();
 }

@@ -141,7 +141,9 @@ IconShow& LevelBuilder::addMarker(scene::Object& layer, scene::Object& object, c
   marker.arrowEdgePadding = arrowPaddingAbove * ui::pixelsPerUnit();
   everyFrame(marker.arrowImage->object(), [&arrow = marker.arrowImage->object(), marker = Ref(marker)] {
     const float downwards = -(arrow.rotation() * math::up).y;
-    if (marker) marker->arrowEdgePadding = math::lerp(arrowPaddingAbove, arrowPaddingBelow, math::smoothStep(0, 1, downwards)) * ui::pixelsPerUnit();
+    if (marker)
+      marker->arrowEdgePadding =
+          math::lerp(arrowPaddingAbove, arrowPaddingBelow, math::smoothStep(0, 1, downwards)) * ui::pixelsPerUnit();
   });
   marker.distanceTextOffsetIcon *= ui::pixelsPerUnit();
   object.add<MarkerHolder>(pictures);

@@ -16,7 +16,8 @@ ui::Button& addPlayButton(Node parent, const Place& place) {
 
 scene::Object& addHint(Node parent, const Place& tip, std::string words, const Place& aside, Pointing pointing) {
   scene::Object& hint = hidden(addGroup(parent, "Hint", tip));
-  ui::Image& bubble = addImage(hint, "Bubble", cardSprite(palette::gold), aside.size.x > 0 ? aside : aside.sized(400, 124));
+  ui::Image& bubble =
+      addImage(hint, "Bubble", cardSprite(palette::gold), aside.size.x > 0 ? aside : aside.sized(400, 124));
   addText(bubble, std::move(words), whole(20, 12), 38);
   popIn(bubble, 0.3f);
   switch (pointing) {

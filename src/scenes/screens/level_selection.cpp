@@ -53,7 +53,9 @@ void addLevelPage(Node screen, LevelSelection& selection) {
   selection.levelSelectionTemplate =
       hidden(scene::instantiate({"Level", buildLevelTile}, &grid.object())).get<ui::Button>();
   onClick(addIconButton(page, "Back", ui::Icon::Back, topLeft(86, 80)), selection, &LevelSelection::Back_TO_Mode);
-  addGuide(page, "LevelGuide", addHint(page, at(-570, 214), "Each level\nyou win opens\nthe next.", at(-238, -170).sized(280, 170), Pointing::Right));
+  addGuide(page, "LevelGuide",
+           addHint(page, at(-570, 214), "Each level\nyou win opens\nthe next.", at(-238, -170).sized(280, 170),
+                   Pointing::Right));
 }
 
 /// Under a locked card. Gives the label that counts its videos.

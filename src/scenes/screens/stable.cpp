@@ -103,12 +103,13 @@ void addCoats(Node panel, InAppPurchase& store, Customization& dresser) {
   store.TexturePrice = economy().outfits.coats;
   for (int coat = 0; coat < coatCount; ++coat) store.PlayerKey.push_back(coatKey(coat));
   dresser.PLayerSelection_panle = addGroup(panel, "Coats", whole());
-  dresser.Player_colors = addSwatches(*dresser.PLayerSelection_panle, "Coat", wardrobe.coats,
-                                      {store.Playertextures, store.TexturePriceBar, store.PlayerTick_images, wardrobe.coat},
-                                      [&store](ui::Button& button, int index) {
-                                        onClick(button, store, &InAppPurchase::ButtonClickSound);
-                                        onClick(button, store, &InAppPurchase::NextButton, index);
-                                      });
+  dresser.Player_colors =
+      addSwatches(*dresser.PLayerSelection_panle, "Coat", wardrobe.coats,
+                  {store.Playertextures, store.TexturePriceBar, store.PlayerTick_images, wardrobe.coat},
+                  [&store](ui::Button& button, int index) {
+                    onClick(button, store, &InAppPurchase::ButtonClickSound);
+                    onClick(button, store, &InAppPurchase::NextButton, index);
+                  });
 }
 
 void addCategories(Node panel, Customization& dresser) {
@@ -119,9 +120,9 @@ void addCategories(Node panel, Customization& dresser) {
                        const std::vector<int>& prices, void (Customization::*preview)(int)) {
     category.material = material;
     category.prices = prices;
-    category.swatches = hidden(
-        addSwatches(*dresser.Customization_panle, kind, outfits, {category.textures, category.badges, category.ticks, material},
-                    [&](ui::Button& button, int index) { onClick(button, dresser, preview, index); }));
+    category.swatches = hidden(addSwatches(
+        *dresser.Customization_panle, kind, outfits, {category.textures, category.badges, category.ticks, material},
+        [&](ui::Button& button, int index) { onClick(button, dresser, preview, index); }));
   };
   const Economy::Outfits& prices = economy().outfits;
   add(dresser.hair(), "Mane", wardrobe.manes, wardrobe.mane, prices.manes, &Customization::Set_texture_hat);

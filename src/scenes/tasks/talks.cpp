@@ -128,17 +128,17 @@ Step tasks::mateOffer(LevelBuilder& level, const data::Node& entry) {
   });
 
   // Beside the joystick and with no backdrop: walking away closes it.
-  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(330, 20).sized(720, 600)));
+  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(370, -45).sized(580, 540)));
   popIn(panel);
   offer.Popup = panel.object();
-  addTitle(panel, "A new mate", top(0, 6).sized(540, 124), tone::purple);
-  addEmoji(panel, "🐴", top(-75, 165).sized(140));
-  addEmoji(panel, "💕", top(75, 165).sized(120));
-  ui::Text& words = addText(panel, "", at(0, -20).sized(610, 160), 42);
+  addTitle(panel, "A new mate", top(0, 6).sized(420, 112), tone::purple);
+  addEmoji(panel, "🐴", top(-65, 145).sized(120));
+  addEmoji(panel, "💕", top(65, 145).sized(104));
+  ui::Text& words = addText(panel, "", at(0, -10).sized(500, 140), 40);
   ui::Button& buy = addButton(panel, coinSprite(), std::to_string(PurchaseMate::price),
-                              bottom(-160, 110).sized(290, 116), tone::amber);
+                              bottom(-128, 105).sized(240, 108), tone::amber);
   onClick(buy, offer, &PurchaseMate::Purcase).object().setName("Buy");
-  onClick(addButton(panel, videoSprite(), "Free", bottom(160, 110).sized(290, 116), tone::blue), offer,
+  onClick(addButton(panel, videoSprite(), "Free", bottom(128, 105).sized(240, 108), tone::blue), offer,
           &PurchaseMate::PurchaseVideo);
   closes(addCloseButton(panel), panel);
   everyFrame(panel.object(), [&words, &buy, text = entry["text"].text()] {

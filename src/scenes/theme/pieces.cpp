@@ -36,7 +36,7 @@ class Dimming : public scene::Component {
   void onLateFrame() override {
     const bool isLater = scene::service<Shown>().inOrder.front() != this;
     if (std::exchange(isThin, isLater) == isLater) return;
-    get<ui::Image>()->setSprite(isThin ? Sprite::shape({.color = colors::white.withAlpha(0.35f)}) : Sprite());
+    get<ui::Image>()->setSprite(isThin ? Sprite::shape({.color = colors::white.withAlpha(0.45f)}) : Sprite());
   }
 
   bool isThin = false;

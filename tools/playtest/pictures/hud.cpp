@@ -1,12 +1,12 @@
 #include "ads/ad_manager.h"
 #include "ads/rate_us.h"
-#include "platform/store/store.h"
-#include "flow/level/trigger_script.h"
+#include "economy/coins/score_manager.h"
 #include "economy/rewards/level_offers.h"
 #include "economy/store/item_requirments.h"
+#include "flow/level/trigger_script.h"
+#include "playtest/pictures/gameplay.h"
 #include "world/markers/icon_show.h"
 #include "world/tasks/viewpoint_tasks.h"
-#include "playtest/pictures/gameplay.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -28,9 +28,9 @@ RateUs& pickStars(Studio& studio, GameManager& driver) {
 
 void photographRequiredItems(Studio& studio) {
   GameManager& driver = openLevel(studio, ModeIndex::Farm, 5);
+  ScoreManager::instance->AddPoints(500);
   while (!driver.InfoBox->activeSelf()) studio.step();
   driver.ShowItemsRuquirments();
-  store::set(keys::coins, 5000);
   int item = 0;
   for (const char* name : {"items-none", "items-some", "items-all"}) {
     studio.run(1);
@@ -46,8 +46,9 @@ void photographOnFoot(Studio& studio) {
   studio.run(2.5f);
   studio.save("dialogue");
 
-  scene::Object& farmer = *startPlaying(studio, ModeIndex::Family, 15).Player;
-  scene::Object& offer = GameManager::Instance->Totalsmodes[ModeIndex::Family].levels[15].lvl->getInChildren<PurchaseMate>()->object();
+  scene::Object& farmer = *startPlaying(studio, ModeIndex::Family, 15).Farmer;
+  scene::Object& offer =
+      GameManager::Instance->Totalsmodes[ModeIndex::Family].levels[15].lvl->getInChildren<PurchaseMate>()->object();
   studio.run(1);
   offer.setActive(true);
   farmer.setPosition(offer.position());

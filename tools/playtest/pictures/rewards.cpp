@@ -25,11 +25,12 @@ void photographGames(Studio& studio, RewardManager& rewards) {
     panel->setActive(false);
   };
   show(rewards.Spin_Panel, "wheel", 5, [] { SpiningManager::instance->spinStart(); });
-  show(rewards.MistryBox_Panel, "gift", 1, [] { scene::find<MistryGift>()->mysteryButtons[1]->click(); });
-  show(rewards.MistryBox_Panel, "gift-of-coins", 5, [] {
+  show(rewards.MistryBox_Panel, "gift", 4, [&studio] {
     MistryGift& gift = *scene::find<MistryGift>();
     for (auto& prize : gift.rewards) prize.rewardType = "500";
-    gift.mysteryButtons[0]->click();
+    gift.mysteryButtons[1]->click();
+    studio.run(1);
+    studio.save("gift-opened");
   });
   show(rewards.CoinsCage_Panel, "cage", 15, [] { scene::find<CoinCage>()->fillButton->click(); });
   show(rewards.CoinsX_Panel, "multiplier", 1, [] {
@@ -67,7 +68,7 @@ void photographRewards(Studio& studio) {
   watchVideo(studio);
   studio.run(1);
   studio.save("granted");
-  RewardManager::Instance->PostReward_Popup->setActive(false);
+  scene::setActive({RewardManager::Instance->PostReward_Popup, RewardManager::Instance->MistryBox_Panel}, false);
   photographGames(studio, *RewardManager::Instance);
 }
 
