@@ -2,13 +2,13 @@
 #include <csignal>
 #include <thread>
 
-#include "ads/settings.h"
 #include "app/application.h"
 #include "app/options.h"
 #include "flow/names.h"
 #include "platform/data/data.h"
 #include "platform/device/desktop/window.h"
 #include "platform/store/save_folder.h"
+#include "scenes/scenes.h"
 
 namespace brindlemoor::app {
 namespace {
@@ -45,15 +45,15 @@ void runFrames(Application& application) {
 }
 
 /// Before anything is opened, so that a bad file leaves no window and no save behind.
-void checkSettings(const std::filesystem::path& dataFolder) {
+void checkData(const std::filesystem::path& dataFolder) {
   const scene::World trial(0);
   scene::provide<data::Folder>(dataFolder);
-  scene::service<Settings>();
+  scenes::checkSharedData();
 }
 
 void play(const Options& options) {
   handleSignals();
-  checkSettings(options.dataFolder);
+  checkData(options.dataFolder);
 
   Application::Setup setup{.seed = options.seed, .dataFolder = options.dataFolder, .firstScene = scene_names::splash};
   setup.storage = std::make_shared<store::SaveFolder>(options.saveFolder);

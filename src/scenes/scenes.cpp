@@ -1,11 +1,20 @@
 #include "scenes/scenes.h"
 
+#include "ads/settings.h"
+#include "art/valley/valley.h"
 #include "flow/names.h"
+#include "scenes/economy.h"
 #include "platform/scene/world.h"
 #include "scenes/gameplay/stage.h"
 #include "scenes/screens/screens.h"
 
 namespace brindlemoor::scenes {
+
+void checkSharedData() {
+  scene::service<Settings>();
+  economy();
+  art::valley();
+}
 
 void registerScenes(scene::World& world) {
   world.registerScene(scene_names::splash, buildSplash);

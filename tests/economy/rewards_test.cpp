@@ -6,6 +6,8 @@
 #include "economy/rewards/reward_manager.h"
 #include "economy/store/outfit_keys.h"
 #include "modes/fight/player_health.h"
+#include "modes/race/field_race.h"
+#include "world/player/farmer.h"
 #include "platform/animal/animal.h"
 #include "platform/store/store.h"
 #include "support/level_test.h"
@@ -66,7 +68,7 @@ TEST_F(Rewards, EachKindIsGrantedOnlyForAWatchedVideo) {
   };
   const auto coat = [] { return driver().Player->get<render::SkinnedMeshRenderer>()->sharedMaterial(); };
   const Case cases[] = {
-      {"ItemsReward", ", show: [hay]", true, [] { return scene::find<LevelReward>().get() == nullptr; }},
+      {"ItemsReward", ", show: [hay]", true, [] { return driver().Totalsmodes[0].levels[1].lvl->find("hay")->activeSelf(); }},
       {"DressChange", ", coat: 4", true, [&] { return coat()->texture != driver().horsematerial->texture; }},
       {"HealthBooster", "", true, [&] { return health()->IsHealthLose; }},
       {"Permanentitem", "", true, [] { return store::get("LuckySparkles") == 1; }},
@@ -103,6 +105,29 @@ TEST_F(Rewards, EachKindIsGrantedOnlyForAWatchedVideo) {
     EXPECT_EQ(point->object().activeSelf(), !spent);
     EXPECT_EQ(timesLoggedEvent(placement), 1);
   }
+}
+
+TEST_F(Rewards, TheFarmersBootsAndFreeModesRaceAreWonAtTheirPoints) {
+  const auto earnKind = [this](LevelReward::RewardType kind) {
+    const auto points = scene::findAll<LevelReward>();
+    const auto point = std::ranges::find(points, kind, [](const Ref<LevelReward>& each) { return each->rewardType; });
+    ASSERT_NE(point, points.end());
+    moveTo((*point)->object().position());
+    earn();
+    click("OK");
+    EXPECT_EQ(timesLoggedEvent(fmt::format("{}_Reward", LevelReward::rewardNames[int(kind)])), 1);
+  };
+  startLevel(ModeIndex::Farm, 12);
+  ASSERT_TRUE(playUntil([this] { return time::frameCount() % 60 == 0 && canClick("Sprint"); }));
+  ASSERT_NO_FATAL_FAILURE(earnKind(LevelReward::RewardType::RuningHumin));
+  EXPECT_EQ(driver().Player->get<PlayerInputControllerC>()->sprintSpeed, 16);
+  EXPECT_TRUE(playUntil(isWon));
+
+  restart();
+  startLevel(ModeIndex::Free, 0);
+  ASSERT_NO_FATAL_FAILURE(earnKind(LevelReward::RewardType::RaceReward));
+  EXPECT_TRUE(runUntil([this] { return shows("GO!"); }, 8));
+  EXPECT_TRUE(playUntil([] { return !RaceObject::Instance->instantiatedObject; }, 90));
 }
 
 TEST_F(Rewards, APermanentItemIsThereFromTheStartOnceOwned) {
@@ -280,6 +305,7 @@ TEST_F(Rewards, TheLevelsCoinsAreDoubledOnlyForAWatchedVideo) {
     click("OK");
     EXPECT_EQ(gained(), hasAds ? 400 : 200);
     EXPECT_EQ(shows("400"), hasAds);
+    EXPECT_EQ(timesLoggedEvent("2xLevel_Reward"), hasAds);
     EXPECT_TRUE(canClick("Next"));
   }
 }

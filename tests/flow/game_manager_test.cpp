@@ -149,6 +149,7 @@ TEST_F(LevelDriver, TheIntroIsSkippedOnlyByAWatchedVideo) {
   step(2);
   EXPECT_TRUE(driver().InfoBox->activeSelf());
   EXPECT_EQ(time::scale(), 0);
+  EXPECT_THAT(analyticsEvents(), Contains("SkipCutScene_Reward"));
 
   restart();
   openLevel(ModeIndex::Family, 0);
@@ -182,7 +183,12 @@ TEST_F(LevelDriver, RequiredItemsAreBoughtOneByOneOrAllForAVideoAndStayOwned) {
   click("OK");
   EXPECT_FALSE(canClick("Done"));
   click("Get all free");
+  closeAd();
+  run(1);
+  EXPECT_FALSE(canClick("Done"));
+  click("Get all free");
   watchAd();
+  EXPECT_THAT(analyticsEvents(), Contains("ItemRequired_Reward"));
   click("Done");
   EXPECT_EQ(time::scale(), 1);
 
