@@ -3,8 +3,8 @@
 #include "ads/settings.h"
 #include "art/valley/valley.h"
 #include "flow/names.h"
-#include "scenes/economy.h"
 #include "platform/scene/world.h"
+#include "scenes/economy.h"
 #include "scenes/gameplay/stage.h"
 #include "scenes/screens/screens.h"
 

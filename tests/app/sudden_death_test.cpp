@@ -27,7 +27,8 @@ class SuddenDeath : public ScreenTest {
 
   SuddenDeath() {
     const scenes::Economy::Outfits& prices = scenes::economy().outfits;
-    for (int i = 1; i < coatCount; ++i) wares.push_back({"Coat", fmt::format("Coat {}", i + 1), coatKey(i), prices.coats[i]});
+    for (int i = 1; i < coatCount; ++i)
+      wares.push_back({"Coat", fmt::format("Coat {}", i + 1), coatKey(i), prices.coats[i]});
     for (int i = 1; i < OutfitKeys::count; ++i) {
       wares.push_back({"Mane", fmt::format("Mane {}", i + 1), hairKeys.ownership(i), prices.manes[i]});
       wares.push_back({"Saddle", fmt::format("Saddle {}", i + 1), seatKeys.ownership(i), prices.saddles[i]});

@@ -7,10 +7,10 @@
 #include "economy/store/outfit_keys.h"
 #include "modes/fight/player_health.h"
 #include "modes/race/field_race.h"
-#include "world/player/farmer.h"
 #include "platform/animal/animal.h"
 #include "platform/store/store.h"
 #include "support/level_test.h"
+#include "world/player/farmer.h"
 
 namespace brindlemoor {
 namespace {
@@ -68,7 +68,8 @@ TEST_F(Rewards, EachKindIsGrantedOnlyForAWatchedVideo) {
   };
   const auto coat = [] { return driver().Player->get<render::SkinnedMeshRenderer>()->sharedMaterial(); };
   const Case cases[] = {
-      {"ItemsReward", ", show: [hay]", true, [] { return driver().Totalsmodes[0].levels[1].lvl->find("hay")->activeSelf(); }},
+      {"ItemsReward", ", show: [hay]", true,
+       [] { return driver().Totalsmodes[0].levels[1].lvl->find("hay")->activeSelf(); }},
       {"DressChange", ", coat: 4", true, [&] { return coat()->texture != driver().horsematerial->texture; }},
       {"HealthBooster", "", true, [&] { return health()->IsHealthLose; }},
       {"Permanentitem", "", true, [] { return store::get("LuckySparkles") == 1; }},

@@ -10,8 +10,8 @@ namespace {
 
 /// One slip of a designer's hand: a word or number replaced, a line lost or doubled, a stray character, a lost end.
 std::string mutated(std::string text, math::Random& dice) {
-  static const std::vector<std::string> oddValues{"",    "0",  "-1",     "0.0001", "7.5", "1e9",  ".nan", "[]",
-                                                  "{}",  "~",  "[0, 0]", "true",   "yard", "player", "999", "-999"};
+  static const std::vector<std::string> oddValues{"",   "0", "-1",     "0.0001", "7.5",  "1e9",    ".nan", "[]",
+                                                  "{}", "~", "[0, 0]", "true",   "yard", "player", "999",  "-999"};
   const auto isWord = [](unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '_'; };
   const std::size_t at = dice.range(0, int(text.size()));
   const std::size_t lineStart = text.rfind('\n', at) + 1, lineEnd = std::min(text.find('\n', lineStart), text.size());
