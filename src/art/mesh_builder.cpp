@@ -299,6 +299,8 @@ render::MeshPtr MeshBuilder::build() const {
     if (isNew) mesh.vertices.push_back({.position = corner.position, .normal = corner.normal, .color = corner.color});
     mesh.indices.push_back(entry->second);
   }
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   return render::share(std::move(mesh));
 }
 

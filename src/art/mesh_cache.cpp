@@ -32,7 +32,6 @@ render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe) {
   if (!mesh) {
     MeshBuilder builder;
     recipe(builder);
-    // A copy has no spare capacity, which in a large mesh comes to megabytes.
     mesh = cache.notUploaded.emplace_back(std::make_shared<render::Mesh>(*builder.build()));
   }
   return mesh;

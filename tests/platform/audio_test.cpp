@@ -100,6 +100,13 @@ TEST_F(SoundSources, AreHeldWhileTheGameIsInTheBackground) {
   }
 }
 
+TEST(Recording, GivesBackTheSamplesWhetherOrNotTheSidesDiffer) {
+  for (const audio::Samples& samples : {audio::Samples{1, 1, 2, 2}, {1, 1, 2, 3}, {}}) {
+    audio::Samples spare{9, 9};
+    EXPECT_EQ(audio::Recording(samples).stereo(spare), samples);
+  }
+}
+
 TEST(ClipLibrary, MakesEachClipOnceAndOnAnotherThread) {
   std::vector<std::thread::id> makers;
   const audio::Clip clip("moo", 1, [&] {
@@ -111,7 +118,8 @@ TEST(ClipLibrary, MakesEachClipOnceAndOnAnotherThread) {
     library.prepare(clip);
     library.prepare(clip);
     while (!library.find(clip)) std::this_thread::yield();
-    EXPECT_THAT(*library.find(clip), ElementsAre(1, 2));
+    audio::Samples spare;
+    EXPECT_THAT(library.find(clip)->stereo(spare), ElementsAre(1, 2));
   }
   EXPECT_THAT(makers, ElementsAre(testing::Ne(std::this_thread::get_id())));
 }

@@ -9,7 +9,7 @@ namespace brindlemoor::art {
 namespace {
 
 enum class Range { Near, Middle, Far };
-constexpr float middleFrom = 30, farFrom = 80;
+constexpr float middleFrom = 27, farFrom = 70;
 
 struct Look {
   Color leaves;

@@ -58,7 +58,7 @@ class Voxels {
   }
 
   rcContext context{false};
-  const Owned<rcHeightfield> field{rcAllocHeightfield(), rcFreeHeightField};
+  Owned<rcHeightfield> field{rcAllocHeightfield(), rcFreeHeightField};
 
  private:
   unsigned char areaFor(Vec3 normal) const { return normal.y >= steepest ? RC_WALKABLE_AREA : RC_NULL_AREA; }
@@ -139,8 +139,9 @@ std::span<unsigned char> buildTile(const physics::Heightfield& land,
   const Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
   const int islandCells = int(smallestIsland / (cell * cell)), longestEdge = int(12 / cell);
   constexpr float outlineError = 1.1f, heightSampleSpacing = 4, heightError = 0.4f;
-  const bool built = rcBuildCompactHeightfield(context, headroom, climb, *voxels.field, *floors) &&
-                     rcErodeWalkableArea(context, int(std::ceil(settings.clearance / cell)), *floors) &&
+  const bool compacted = rcBuildCompactHeightfield(context, headroom, climb, *voxels.field, *floors);
+  voxels.field.reset();
+  const bool built = compacted && rcErodeWalkableArea(context, int(std::ceil(settings.clearance / cell)), *floors) &&
                      rcBuildDistanceField(context, *floors) &&
                      rcBuildRegions(context, *floors, 0, islandCells, 8 * islandCells) &&
                      rcBuildContours(context, *floors, outlineError, longestEdge, *outlines) &&

@@ -6,10 +6,12 @@ namespace brindlemoor::ui {
 namespace {
 
 /// A page is uploaded whole after each new tile, so the first is small.
-constexpr int firstPageSize = 1024, largestPageSize = 2048;
+constexpr int firstPageSize = 1024, pageStep = 256, largestPageSize = 2048;
 /// Around each tile: one pixel that is drawn with it so that its edge is smooth, and one against its neighbours.
 constexpr int border = 2;
 constexpr int largestEmoji = 128;
+/// Larger ones are stretched: a disc that zooms in would otherwise fill page after page.
+constexpr float largestCorner = 128;
 /// Line widths are told apart in these parts of a pixel.
 constexpr float fineSteps = 4;
 
@@ -48,6 +50,12 @@ Tile Atlas::emoji(std::string_view text, int height, bool grey) {
 }
 
 Tile Atlas::corner(float radius, float thickness, float blur) {
+  if (radius > largestCorner) {
+    const float stretch = radius / largestCorner;
+    Tile tile = corner(largestCorner, thickness / stretch, blur / stretch);
+    tile.pixels = {tile.pixels.min * stretch, tile.pixels.max * stretch};
+    return tile;
+  }
   const int wholeRadius = int(radius), wholeBlur = int(std::ceil(blur));
   return find({Kind::Corner, wholeRadius, fine(thickness), wholeBlur},
               [&] { return roundCorner(float(wholeRadius), float(fine(thickness)) / fineSteps, float(wholeBlur)); });
@@ -61,6 +69,17 @@ void Atlas::onSceneChange() {
 
 void Atlas::onPhase(scene::Phase phase) {
   if (phase == scene::Phase::Draw) pageIsNew = false;
+}
+
+// Making all of the tiles again would take several frames' time.
+void Atlas::lengthenPage() {
+  const Vec2 shrinking{1, float(pageSize.y) / float(pageSize.y + pageStep)};
+  pageSize.y += pageStep;
+  const auto shorter = std::exchange(page, std::make_shared<render::Texture>(pageSize.x, pageSize.y));
+  std::ranges::copy(shorter->bitmap().pixels, page->edit().pixels.begin());
+  for (auto& [key, tile] : tiles) {
+    if (tile.page) tile = {page, {tile.uv.min * shrinking, tile.uv.max * shrinking}, tile.pixels};
+  }
 }
 
 void Atlas::forgetTiles() {
@@ -80,13 +99,13 @@ Tile Atlas::store(const Stamp& stamp) {
   const glm::ivec2 size(stamp.bitmap.width, stamp.bitmap.height), room = size + 2 * border;
   if (stamp.bitmap.pixels.empty() || room.x > largestPageSize || room.y > largestPageSize) return {};
   if (cursor.x + room.x > pageSize.x) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+  while (page && cursor.y + room.y > pageSize.y && pageSize.y < largestPageSize) lengthenPage();
   if (!page || room.x > pageSize.x || cursor.y + room.y > pageSize.y) {
-    // A full page holds much that no longer shows. Only one that a single frame has filled is too small.
-    if (!page) pageSize = glm::ivec2(firstPageSize);
-    if (page && pageIsNew) pageSize = {pageSize.y, largestPageSize};
-    pageIsNew = true;
-    if (room.x > pageSize.x || room.y > pageSize.y) pageSize = glm::ivec2(largestPageSize);
+    // A full page holds much that no longer shows. Only one that a single frame has filled is too narrow.
+    const bool wide = (page && pageIsNew) || std::max(room.x, room.y) > firstPageSize;
+    pageSize = glm::ivec2(wide ? largestPageSize : firstPageSize);
     page = std::make_shared<render::Texture>(pageSize.x, pageSize.y);
+    pageIsNew = true;
     forgetTiles();
   }
 

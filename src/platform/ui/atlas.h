@@ -39,6 +39,7 @@ class Atlas : public scene::Service {
 
   Tile find(const Key& key, const std::function<Stamp()>& make);
   Tile store(const Stamp& stamp);
+  void lengthenPage();
   void forgetTiles();
 
   std::unique_ptr<Fonts> fonts;

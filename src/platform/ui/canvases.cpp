@@ -89,7 +89,10 @@ void Canvases::paintWorld(Painter& painter) const {
         std::min(label->object().worldScale().y * render::screenSize().y / metresHigh, largestLabel * pixelsPerUnit());
     if (scale <= 0) continue;
     // Glyphs are made in a few sizes only, or a label on the move would fill the atlas.
-    const float density = std::exp2(std::ceil(std::log2(scale) * 2) / 2);
+    // One that brushes past the camera is stretched.
+    constexpr float sharpestDistance = 4;
+    const float sharpScale = scale * std::min(point.z / sharpestDistance, 1.0f);
+    const float density = std::exp2(std::ceil(std::log2(sharpScale) * 2) / 2);
     paintCanvas(*label, {Space::scaled(scale, point), density, alpha}, painter);
   }
 }

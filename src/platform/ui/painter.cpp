@@ -125,8 +125,9 @@ void Painter::shape(const Shape& shape, const Box& exact, Color tint) {
 /// Mirrors a corner four ways, and stretches its last row and column between them.
 void Painter::slices(const Tile& corner, const Box& box, Gradient gradient, bool hollow) {
   if (!corner.page || shorterSide(box) <= 0) return;
+  const float stretch = corner.pixels.size().x / (corner.uv.size().x * float(corner.page->width()));
   // From the middle of the stamp's first pixel, which is clear, to the middle of its last.
-  const Box used = corner.pixels.inset(1.5f);
+  const Box used = corner.pixels.inset(1.5f * stretch);
   const Vec2 outside = used.min / state.density;
   const Vec2 inside = glm::min(used.max / state.density, box.size() / 2.0f);
   const auto uvAt = [&](Vec2 depth) {

@@ -38,15 +38,16 @@ class SoundDevice : public Speakers {
   void prepare(const Clip& clip) override { library.prepare(clip); }
 
   bool start(VoiceId voice, const Clip& clip, bool loop, float volume) override {
-    const Samples* samples = library.find(clip);
+    const Recording* recording = library.find(clip);
     const int free = Mix_GroupAvailable(-1);
-    if (!samples || free < 0) return false;
-    if (samples->empty()) return true;
+    if (!recording || free < 0) return false;
     Channel& channel = channels[free];
+    const Samples& samples = recording->stereo(channel.spare);
+    if (samples.empty()) return true;
     channel.voice = voice;
     // The mixer only reads a chunk's samples.
-    channel.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples->data()));
-    channel.chunk.alen = Uint32(samples->size() * sizeof(std::int16_t));
+    channel.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
+    channel.chunk.alen = Uint32(samples.size() * sizeof(std::int16_t));
     channel.chunk.volume = MIX_MAX_VOLUME;
     Mix_Volume(free, mixerVolume(volume));
     Mix_PlayChannel(free, &channel.chunk, loop ? -1 : 0);
@@ -68,6 +69,7 @@ class SoundDevice : public Speakers {
   struct Channel {
     VoiceId voice = 0;
     Mix_Chunk chunk{};
+    Samples spare;
   };
 
   std::optional<int> channelOf(VoiceId voice) const {

@@ -55,7 +55,8 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
-  if (!std::exchange(rehearsed, true)) rehearse(camera, target);
+  const bool firstOfScene = !std::exchange(rehearsed, true);
+  if (firstOfScene) rehearse(camera, target);
 
   Frame frame(camera, sky.toSun, shadowMap.size.x);
   const std::vector<Batch*> casters = frame.casters.sorted(), surfaces = frame.surfaces.sorted();
@@ -76,6 +77,7 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  if (firstOfScene) glReleaseShaderCompiler();
 }
 
 void ScenePass::forgetScene() {
@@ -108,7 +110,6 @@ void ScenePass::rehearse(const Camera& camera, const Target& target) {
   }
   for (const Sprites& sprites : frame.sprites) drawSprites(sprites, 0);
   resources.stats = before;
-  glReleaseShaderCompiler();
 }
 
 void ScenePass::beginView(const Target& target) {

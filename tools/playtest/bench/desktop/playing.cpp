@@ -102,6 +102,8 @@ std::vector<double> timeEveryFrame(LevelId level) {
   app::Application::Setup setup{
       .window = std::make_shared<device::Window>(device::Window::Options{
           .size = {1280, 720}, .offscreen = !std::getenv("DISPLAY"), .waitsForDisplay = false})};
+  // The sounds are made, and their memory counted, on a machine with no sound card too.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   setup.playsSound = true;
   Trial trial({.framesPerSecond = timedFramesPerSecond}, setup);
   openLevel(trial, level);
