@@ -6,7 +6,10 @@ namespace brindlemoor::ui {
 namespace {
 
 /// A page is uploaded whole after each new tile, so the first is small.
-constexpr int firstPageSize = 1024, pageStep = 256, largestPageSize = 2048;
+constexpr glm::ivec2 firstPageSize{1024, 1792};
+constexpr int largestPageSize = 2048;
+/// Kept free for the new tiles of one frame.
+constexpr int spareRows = 512;
 /// Around each tile: one pixel that is drawn with it so that its edge is smooth, and one against its neighbours.
 constexpr int border = 2;
 constexpr int largestEmoji = 128;
@@ -61,31 +64,24 @@ Tile Atlas::corner(float radius, float thickness, float blur) {
               [&] { return roundCorner(float(wholeRadius), float(fine(thickness)) / fineSteps, float(wholeBlur)); });
 }
 
-// A scene begins with room for its own tiles, so that the page need not grow in the middle of play.
 void Atlas::onSceneChange() {
-  if (pageSize.y > firstPageSize) page.reset();
-  if (!page || cursor.y > firstPageSize / 2) forgetTiles();
+  if (cursor.y > pageSize.y / 3) forgetTiles();
 }
 
+// A page that is nearly full holds much that no longer shows. Starting it again between frames is far quicker than
+// making another in the middle of one.
 void Atlas::onPhase(scene::Phase phase) {
-  if (phase == scene::Phase::Draw) pageIsNew = false;
-}
-
-// Making all of the tiles again would take several frames' time.
-void Atlas::lengthenPage() {
-  const Vec2 shrinking{1, float(pageSize.y) / float(pageSize.y + pageStep)};
-  pageSize.y += pageStep;
-  const auto shorter = std::exchange(page, std::make_shared<render::Texture>(pageSize.x, pageSize.y));
-  std::ranges::copy(shorter->bitmap().pixels, page->edit().pixels.begin());
-  for (auto& [key, tile] : tiles) {
-    if (tile.page) tile = {page, {tile.uv.min * shrinking, tile.uv.max * shrinking}, tile.pixels};
-  }
+  if (phase != scene::Phase::Draw || !page) return;
+  const int usedRows = cursor.y + shelfHeight;
+  if (!rowsOfFirstFrame) rowsOfFirstFrame = usedRows;
+  if (usedRows > pageSize.y - spareRows && usedRows > *rowsOfFirstFrame + spareRows) forgetTiles();
 }
 
 void Atlas::forgetTiles() {
   tiles.clear();
   cursor = {};
   shelfHeight = 0;
+  rowsOfFirstFrame.reset();
 }
 
 Tile Atlas::find(const Key& key, const std::function<Stamp()>& make) {
@@ -99,13 +95,10 @@ Tile Atlas::store(const Stamp& stamp) {
   const glm::ivec2 size(stamp.bitmap.width, stamp.bitmap.height), room = size + 2 * border;
   if (stamp.bitmap.pixels.empty() || room.x > largestPageSize || room.y > largestPageSize) return {};
   if (cursor.x + room.x > pageSize.x) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  while (page && cursor.y + room.y > pageSize.y && pageSize.y < largestPageSize) lengthenPage();
   if (!page || room.x > pageSize.x || cursor.y + room.y > pageSize.y) {
-    // A full page holds much that no longer shows. Only one that a single frame has filled is too narrow.
-    const bool wide = (page && pageIsNew) || std::max(room.x, room.y) > firstPageSize;
-    pageSize = glm::ivec2(wide ? largestPageSize : firstPageSize);
+    const bool large = page || room.x > firstPageSize.x || room.y > firstPageSize.y;
+    pageSize = large ? glm::ivec2(largestPageSize) : firstPageSize;
     page = std::make_shared<render::Texture>(pageSize.x, pageSize.y);
-    pageIsNew = true;
     forgetTiles();
   }
 

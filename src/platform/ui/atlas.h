@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -39,7 +40,6 @@ class Atlas : public scene::Service {
 
   Tile find(const Key& key, const std::function<Stamp()>& make);
   Tile store(const Stamp& stamp);
-  void lengthenPage();
   void forgetTiles();
 
   std::unique_ptr<Fonts> fonts;
@@ -48,7 +48,7 @@ class Atlas : public scene::Service {
   std::map<Key, Tile> tiles;
   render::TexturePtr page;
   glm::ivec2 pageSize{};
-  bool pageIsNew = false;  ///< Begun in this frame.
+  std::optional<int> rowsOfFirstFrame;  ///< What one frame needed when the page was last started.
   glm::ivec2 cursor{};
   int shelfHeight = 0;
 };
