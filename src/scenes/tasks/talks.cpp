@@ -128,17 +128,17 @@ Step tasks::mateOffer(LevelBuilder& level, const data::Node& entry) {
   });
 
   // Beside the joystick and with no backdrop: walking away closes it.
-  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(370, -45).sized(580, 540)));
+  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(355, -55).sized(560, 510)));
   popIn(panel);
   offer.Popup = panel.object();
-  addTitle(panel, "A new mate", top(0, 6).sized(420, 112), tone::purple);
-  addEmoji(panel, "🐴", top(-65, 145).sized(120));
-  addEmoji(panel, "💕", top(65, 145).sized(104));
-  ui::Text& words = addText(panel, "", at(0, -10).sized(500, 140), 40);
+  addTitle(panel, "A new mate", top(0, 6).sized(350, 104), tone::purple);
+  addEmoji(panel, "🐴", top(-65, 135).sized(120));
+  addEmoji(panel, "💕", top(65, 135).sized(104));
+  ui::Text& words = addText(panel, "", at(0, -12).sized(470, 120), 38);
   ui::Button& buy = addButton(panel, coinSprite(), std::to_string(PurchaseMate::price),
-                              bottom(-128, 105).sized(240, 108), tone::amber);
+                              bottom(-135, 100).sized(215, 100), tone::amber);
   onClick(buy, offer, &PurchaseMate::Purcase).object().setName("Buy");
-  onClick(addButton(panel, videoSprite(), "Free", bottom(128, 105).sized(240, 108), tone::blue), offer,
+  onClick(addButton(panel, videoSprite(), "Free", bottom(115, 100).sized(255, 100), tone::blue), offer,
           &PurchaseMate::PurchaseVideo);
   closes(addCloseButton(panel), panel);
   everyFrame(panel.object(), [&words, &buy, text = entry["text"].text()] {
