@@ -8,32 +8,39 @@ namespace brindlemoor::art {
 namespace {
 
 struct MeshCache : scene::Service {
-  /// Once the backend has its copy of a mesh, only the bounds and the indices are still read.
   void onPhase(scene::Phase phase) override {
     if (phase != scene::Phase::Commit) return;
-    std::erase_if(notUploaded, [](const std::shared_ptr<render::Mesh>& mesh) {
+    std::erase_if(notUploaded, [](const std::weak_ptr<render::Mesh>& waiting) {
+      const std::shared_ptr<render::Mesh> mesh = waiting.lock();
+      if (!mesh) return true;
       if (!mesh->gpu.handle) return false;
-      mesh->bounds();
-      mesh->vertices = std::vector<render::Vertex>();
+      mesh->release();
       return true;
     });
   }
 
-  std::vector<std::shared_ptr<render::Mesh>> notUploaded;
+  std::vector<std::weak_ptr<render::Mesh>> notUploaded;
   std::unordered_map<std::string, render::MeshPtr> meshes;
   std::unordered_map<std::string, render::MaterialPtr> materials;
 };
 
 }  // namespace
 
+render::MeshPtr forDrawingOnly(render::Mesh mesh) {
+  const auto shared = std::make_shared<render::Mesh>(std::move(mesh));
+  scene::service<MeshCache>().notUploaded.push_back(shared);
+  return shared;
+}
+
+render::MeshPtr forDrawingOnly(const MeshRecipe& recipe) {
+  MeshBuilder builder;
+  recipe(builder);
+  return forDrawingOnly(*builder.build());
+}
+
 render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe) {
-  MeshCache& cache = scene::service<MeshCache>();
-  render::MeshPtr& mesh = cache.meshes[name];
-  if (!mesh) {
-    MeshBuilder builder;
-    recipe(builder);
-    mesh = cache.notUploaded.emplace_back(std::make_shared<render::Mesh>(*builder.build()));
-  }
+  render::MeshPtr& mesh = scene::service<MeshCache>().meshes[name];
+  if (!mesh) mesh = forDrawingOnly(recipe);
   return mesh;
 }
 

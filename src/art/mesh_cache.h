@@ -11,6 +11,10 @@ namespace brindlemoor::art {
 
 using MeshRecipe = std::function<void(MeshBuilder&)>;
 
+/// Shares a mesh that is released once it has been drawn.
+render::MeshPtr forDrawingOnly(render::Mesh mesh);
+render::MeshPtr forDrawingOnly(const MeshRecipe& recipe);
+
 /// The application's mesh of that name. The recipe runs at the first call only.
 render::MeshPtr cachedMesh(const std::string& name, const MeshRecipe& recipe);
 

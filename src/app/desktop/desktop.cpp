@@ -13,7 +13,7 @@
 namespace brindlemoor::app {
 namespace {
 
-constexpr float longClipSeconds = 20;
+constexpr float longClipSeconds = 8;
 
 /// Loading leaves tens of megabytes of freed memory behind, which the C library would otherwise keep.
 class MemoryTrimmer : public scene::Service {
@@ -31,14 +31,14 @@ class MemoryTrimmer : public scene::Service {
   }
 
  private:
-  static constexpr int largeBlock = 1 << 20;
+  static constexpr int largeBlock = 1 << 18;
   int trimsLeft = 0;  ///< One after the building of a scene, and one after its first drawing.
 };
 
 void switchSoundOn() {
   auto& mixer = scene::service<audio::Mixer>();
   mixer.connect(audio::openSoundDevice());
-  // A tune takes three times its own room while it is made, so the long ones come while little else is in memory.
+  // A clip takes several times its own room while it is made, so the long ones come while little else is in memory.
   std::vector<audio::Clip> clips = art::allSounds();
   std::ranges::stable_partition(clips, [](const audio::Clip& clip) { return clip.seconds() > longClipSeconds; });
   for (const audio::Clip& clip : clips) mixer.prepare(clip);

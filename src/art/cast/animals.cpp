@@ -35,12 +35,22 @@ void useOneSheet(render::Mesh& mesh) {
   mesh.slots.clear();
 }
 
+render::TexturePtr halved(const render::TexturePtr& texture) {
+  auto half =
+      std::make_shared<render::Texture>(texture->width() / 2, texture->height() / 2, [texture](render::Bitmap& bitmap) {
+        const render::Bitmap whole = texture->paint();
+        for (int y = 0; y < bitmap.height; ++y) {
+          for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = whole.at(2 * x, 2 * y);
+        }
+      });
+  half->mipmaps = texture->mipmaps;
+  return half;
+}
+
 render::TexturePtr joinedSheet(const std::array<render::TexturePtr, 4>& textures) {
   auto sheet = std::make_shared<render::Texture>(sheetWidth, sheetHeight, [textures](render::Bitmap& bitmap) {
     for (std::size_t slot = 0; slot < textures.size(); ++slot) {
-      // Painted on a copy, so that the pixels go when the sheet is made.
-      const render::Texture scratch = *textures[slot];
-      const render::Bitmap& piece = scratch.bitmap();
+      const render::Bitmap piece = textures[slot]->paint();
       for (int y = 0; y < piece.height; ++y) {
         std::copy_n(&piece.pixels[y * piece.width], piece.width,
                     &bitmap.at(sheetPlaces[slot].x, sheetPlaces[slot].y + y));
@@ -67,7 +77,7 @@ class Menagerie : public scene::Service {
     const auto build = [&](float detail) {
       render::Mesh mesh = animalMesh(species, tack, detail);
       if (isHorse(species) && materials == Materials::One) useOneSheet(mesh);
-      return render::share(std::move(mesh));
+      return forDrawingOnly(std::move(mesh));
     };
     Meshes& made = meshSets[{species, tack, materials}];
     if (!made.near) made = {build(1), build(0.52f), build(0.32f)};
@@ -80,20 +90,21 @@ class Menagerie : public scene::Service {
   }
 
   const render::MaterialPtr& horseMaterial(HorseLook look) {
-    render::MaterialPtr& made = looks[{look.coat, look.mane, look.tail, look.saddle}];
+    render::MaterialPtr& made = looks[{look.coat, look.mane, look.tail, look.saddle, look.coarse}];
     if (made) return made;
     const Wardrobe& wardrobe = scene::service<Wardrobe>();
     const render::TexturePtr sheet =
         joinedSheet({wardrobe.coats.at(look.coat).texture, wardrobe.manes.at(look.mane).texture,
                      wardrobe.tails.at(look.tail).texture, wardrobe.saddles.at(look.saddle).texture});
-    return made = render::share({.name = "Horse", .texture = sheet, .gloss = wardrobe.coat->gloss});
+    return made = render::share(
+               {.name = "Horse", .texture = look.coarse ? halved(sheet) : sheet, .gloss = wardrobe.coat->gloss});
   }
 
  private:
   std::map<Species, animation::SharedController> controllers;
   std::map<std::tuple<Species, Tack, Materials>, Meshes> meshSets;
   std::map<Species, render::MaterialPtr> pelts;
-  std::map<std::array<int, 4>, render::MaterialPtr> looks;
+  std::map<std::array<int, 5>, render::MaterialPtr> looks;
 };
 
 animation::Animator& dress(scene::Object& object, Species species, Tack tack,

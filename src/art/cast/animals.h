@@ -23,6 +23,7 @@ enum class Tack { None, Bridle, Saddle, Reins };
 /// Indices into the lists of `wardrobe.h`.
 struct HorseLook {
   int coat = 0, mane = 0, tail = 0, saddle = 0;
+  bool coarse = false;  ///< With textures of half the size, for one of a crowd.
 };
 
 /// In its own usual colours, without tack.

@@ -18,7 +18,7 @@ struct Figures : scene::Service {
 render::MeshPtr meshOf(const Figure& figure, float detail) {
   SkinBuilder mesh(detail);
   figure.draw(mesh);
-  return render::share(mesh.build());
+  return forDrawingOnly(mesh.build());
 }
 
 }  // namespace

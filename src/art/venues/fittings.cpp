@@ -46,12 +46,6 @@ void drawGore(MeshBuilder& mesh, const std::vector<Vec2>& profile, int index, in
   }
 }
 
-render::MeshPtr meshOf(const MeshRecipe& draw) {
-  MeshBuilder mesh;
-  draw(mesh);
-  return mesh.build();
-}
-
 }  // namespace
 
 void drawLettering(MeshBuilder& mesh, std::string_view text, Vec2 centre, float height, Color color) {
@@ -131,8 +125,8 @@ render::MeshRenderer& addStructure(scene::Object& object, std::function<void(Mes
   auto& renderer = object.add<Deferred<render::MeshRenderer>>();
   renderer.still = true;
   renderer.prepare = [draw = std::move(draw), farFrom](render::MeshRenderer& self) {
-    self.mesh = meshOf([&](MeshBuilder& mesh) { draw(mesh, Lod::Near); });
-    self.details = {{farFrom, meshOf([&](MeshBuilder& mesh) { draw(mesh, Lod::Far); })}};
+    self.mesh = forDrawingOnly([&](MeshBuilder& mesh) { draw(mesh, Lod::Near); });
+    self.details = {{farFrom, forDrawingOnly([&](MeshBuilder& mesh) { draw(mesh, Lod::Far); })}};
   };
   return renderer;
 }
@@ -140,7 +134,7 @@ render::MeshRenderer& addStructure(scene::Object& object, std::function<void(Mes
 render::MeshRenderer& addBackdrop(scene::Object& object, MeshRecipe draw) {
   auto& renderer = object.add<Deferred<render::MeshRenderer>>();
   renderer.castsShadow = false;
-  renderer.prepare = [draw = std::move(draw)](render::MeshRenderer& self) { self.mesh = meshOf(draw); };
+  renderer.prepare = [draw = std::move(draw)](render::MeshRenderer& self) { self.mesh = forDrawingOnly(draw); };
   return renderer;
 }
 

@@ -8,7 +8,8 @@
 
 namespace brindlemoor::audio {
 
-inline constexpr int sampleRate = 44100;
+/// Every clip stays in memory, and neither the instruments nor the effects hold much above 16 kHz.
+inline constexpr int sampleRate = 32000;
 constexpr std::size_t framesIn(float seconds) { return std::size_t(double(seconds) * sampleRate + 0.5); }
 
 /// Sound as it goes to the speakers: left and right in turn.

@@ -72,9 +72,7 @@ Batch& BatchList::find(const Mesh& mesh, Mesh::Slot range, const Look& look, std
   return added;
 }
 
-Batch& BatchList::whole(const Mesh& mesh, std::span<const Mat4> bones) {
-  return find(mesh, {0, std::uint32_t(mesh.indices.size())}, {}, bones);
-}
+Batch& BatchList::whole(const Mesh& mesh, std::span<const Mat4> bones) { return find(mesh, mesh.whole(), {}, bones); }
 
 std::vector<Batch*> BatchList::sorted() {
   std::vector<Batch*> order;

@@ -18,4 +18,11 @@ const Bounds& Mesh::bounds() const {
   return measured;
 }
 
+void Mesh::release() {
+  bounds();
+  releasedIndices = whole().indexCount;
+  vertices = std::vector<Vertex>();
+  indices = std::vector<std::uint32_t>();
+}
+
 }  // namespace brindlemoor::render

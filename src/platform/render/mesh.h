@@ -49,11 +49,15 @@ struct Mesh {
   std::vector<Slot> slots;  ///< One for each material of the renderer. With none, the whole mesh is slot 0.
 
   int slotCount() const { return slots.empty() ? 1 : int(slots.size()); }
-  Slot slot(int index) const { return slots.empty() ? Slot{0, std::uint32_t(indices.size())} : slots[index]; }
-  int triangleCount() const { return int(indices.size() / 3); }
+  Slot slot(int index) const { return slots.empty() ? whole() : slots[index]; }
+  Slot whole() const { return {0, std::uint32_t(indices.size()) + releasedIndices}; }
+  int triangleCount() const { return int(whole().indexCount / 3); }
   /// Measured at the first call.
   const Bounds& bounds() const;
+  /// Frees the vertices and indices of a mesh that has been uploaded. It can still be drawn and measured.
+  void release();
 
+  std::uint32_t releasedIndices = 0;
   mutable Bounds measured{};
   mutable GpuCopy gpu{};
 };

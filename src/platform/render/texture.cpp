@@ -10,18 +10,11 @@ void Bitmap::fill(const std::function<Color(Vec2)>& colorAt) {
   }
 }
 
-const Bitmap& Texture::bitmap() const {
-  if (content.pixels.empty()) {
-    content = Bitmap(columns, rows);
-    if (painter) std::exchange(painter, {})(content);
-  }
-  return content;
-}
-
-Bitmap& Texture::edit() {
-  bitmap();
-  ++edits;
-  return content;
+Bitmap Texture::paint() const {
+  if (!painter) return {};
+  Bitmap bitmap(columns, rows);
+  painter(bitmap);
+  return bitmap;
 }
 
 TexturePtr paintTexture(int width, int height, std::function<Color(Vec2)> colorAt) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -37,21 +38,26 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
-/// A picture for materials and the interface. It is painted when first read, so a run that draws nothing never pays.
+/// A picture for materials and the interface. It is painted when first drawn, so a run that draws nothing never pays.
 class Texture {
  public:
   using Painter = std::function<void(Bitmap&)>;
+  struct Patch {
+    glm::ivec2 corner;
+    Bitmap bitmap;
+  };
 
-  /// The painter is given a clear bitmap of that size.
+  /// The painter is given a clear bitmap of that size. With no painter, only what is pasted may be drawn.
   Texture(int width, int height, Painter painter = {}) : columns(width), rows(height), painter(std::move(painter)) {}
 
   int width() const { return columns; }
   int height() const { return rows; }
-  const Bitmap& bitmap() const;
-  /// The pixels, to be changed; they are uploaded again before the next drawing.
-  Bitmap& edit();
-  /// Grows with each `edit`.
-  int revision() const { return edits; }
+  /// Runs the painter; empty if there is none. The pixels are not kept: the backend has the only lasting copy.
+  Bitmap paint() const;
+
+  /// Replaces a part of the picture before its next drawing.
+  void paste(Patch patch) { patches.push_back(std::move(patch)); }
+  std::vector<Patch> takePatches() const { return std::exchange(patches, {}); }
 
   bool repeats = false;  ///< Tiles outside 0..1; otherwise its edge goes on.
   bool mipmaps = false;  ///< For what is seen much smaller than it is painted.
@@ -61,9 +67,8 @@ class Texture {
  private:
   int columns;
   int rows;
-  int edits = 0;
-  mutable Painter painter;
-  mutable Bitmap content;
+  Painter painter;
+  mutable std::vector<Patch> patches;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -5,7 +5,7 @@
 namespace brindlemoor::ui {
 namespace {
 
-/// A page is uploaded whole after each new tile, so the first is small.
+/// Enough for any screen of a small window.
 constexpr glm::ivec2 firstPageSize{1024, 1792};
 constexpr int largestPageSize = 2048;
 /// Kept free for the new tiles of one frame.
@@ -102,14 +102,15 @@ Tile Atlas::store(const Stamp& stamp) {
     forgetTiles();
   }
 
-  render::Bitmap& target = page->edit();
+  render::Bitmap bordered(room.x, room.y);
   for (int y = 0; y < room.y; ++y) {
     for (int x = 0; x < room.x; ++x) {
       const glm::ivec2 wanted = glm::ivec2(x, y) - border, nearest = glm::clamp(wanted, {0, 0}, size - 1);
-      render::Pixel& pixel = target.at(cursor.x + x, cursor.y + y) = stamp.bitmap.at(nearest.x, nearest.y);
+      render::Pixel& pixel = bordered.at(x, y) = stamp.bitmap.at(nearest.x, nearest.y);
       if (nearest != wanted) pixel.a = 0;
     }
   }
+  page->paste({cursor, std::move(bordered)});
   const Box place = Box{cursor, cursor + room}.inset(border - 1);
   cursor.x += room.x;
   shelfHeight = std::max(shelfHeight, room.y);

@@ -31,7 +31,9 @@ scene::Object& addHorse(scene::Object& parent, const Pose& pose, int number, art
   if (number == 0) {
     art::dressPlayerHorse(horse, stallion, tack);
   } else {
-    art::dressHorse(horse, stallion, art::racerLook(number), tack);
+    art::HorseLook look = art::racerLook(number);
+    look.coarse = true;
+    art::dressHorse(horse, stallion, look, tack);
     simplify(horse);
   }
   return horse;

@@ -41,6 +41,9 @@ class SoundDevice : public Speakers {
     const Recording* recording = library.find(clip);
     const int free = Mix_GroupAvailable(-1);
     if (!recording || free < 0) return false;
+    for (int idle = 0; idle < channelCount; ++idle) {
+      if (!Mix_Playing(idle)) channels[idle].spare = Samples();
+    }
     Channel& channel = channels[free];
     const Samples& samples = recording->stereo(channel.spare);
     if (samples.empty()) return true;

@@ -159,17 +159,21 @@ void Resources::bind(const Mesh& mesh) {
 
 void Resources::bind(const Texture& texture) {
   Copy& copy = copyOf(texture.gpu);
-  if (!copy.object) copy.object = newTexture();
+  const bool isNew = !copy.object;
+  if (isNew) copy.object = newTexture();
   glBindTexture(GL_TEXTURE_2D, copy.object);
-  if (copy.revision == texture.revision()) return;
+  const std::vector<Texture::Patch> patches = texture.takePatches();
+  if (!isNew && patches.empty()) return;
 
-  // What was never edited is painted on a copy, so that its pixels do not stay in memory twice.
-  const std::optional<Texture> scratch = texture.revision() == 0 ? std::optional(texture) : std::nullopt;
-  const Bitmap& bitmap = (scratch ? *scratch : texture).bitmap();
-  copy.revision = texture.revision();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  setWrapping(texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  if (isNew) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.paint().pixels.data());
+    setWrapping(texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  for (const auto& [corner, bitmap] : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  }
   if (!texture.mipmaps) return;
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);

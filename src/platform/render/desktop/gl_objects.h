@@ -100,7 +100,6 @@ class Resources {
  private:
   struct Copy {
     Name object, vertices, indices;
-    int revision = -1;
   };
   Copy& copyOf(GpuCopy& owner);
 

@@ -68,7 +68,9 @@ TEST_F(Pixels, OverlaysDrawWithoutACameraInsideTheirClipAndFollowTextureEdits) {
   EXPECT_EQ(capture().at(99, 49), Pixel::from(colors::red));
   EXPECT_EQ(capture().at(100, 49), capture().at(300, 170));
 
-  texture->edit().at(0, 0) = Pixel::from(colors::blue);
+  Bitmap dot(1, 1);
+  dot.at(0, 0) = Pixel::from(colors::blue);
+  texture->paste({{0, 0}, dot});
   EXPECT_EQ(capture().at(0, 0), Pixel::from(colors::blue));
 }
 
