@@ -41,7 +41,7 @@ ScenePass::ScenePass(Resources& resources, bool fine)
     : resources(resources),
       fine(fine),
       shadowMap(Target::forShadows(fine ? 2048 : 1024)),
-      farShadowMap(Target::forShadows(2048)) {
+      farShadowMap(Target::forShadows(fine ? 2048 : 1536)) {
   glBindVertexArray(spriteArray);
   glBindBuffer(GL_ARRAY_BUFFER, spriteCorners);
   constexpr std::size_t stride = sizeof(Sprites::Corner);

@@ -12,7 +12,8 @@ namespace {
 constexpr float freeMinutes = 3;
 /// Drawing every frame of every level would take as long as playing the game.
 constexpr int surveyEvery = 180;
-constexpr std::size_t timedLevels = 2, timedFrames = 600;
+constexpr std::size_t timedLevels = 4, timedFrames = 600;
+constexpr int menuFrames = 200;
 /// Long steps, so that the timed frames reach well into the level.
 constexpr int timedFramesPerSecond = 15;
 
@@ -106,6 +107,9 @@ std::vector<double> timeEveryFrame(LevelId level) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setup.playsSound = true;
   Trial trial({.framesPerSecond = timedFramesPerSecond}, setup);
+  // As a player comes: by the menu, which leaves the valley in memory and gives the sounds time to be made.
+  scene::load(scene_names::mainMenu);
+  for (int frame = 0; frame < menuFrames; ++frame) drawnFrameMilliseconds(trial);
   openLevel(trial, level);
   drawnFrameMilliseconds(trial);
   std::vector<double> times;
