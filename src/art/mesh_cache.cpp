@@ -8,18 +8,6 @@ namespace brindlemoor::art {
 namespace {
 
 struct MeshCache : scene::Service {
-  void onPhase(scene::Phase phase) override {
-    if (phase != scene::Phase::Commit) return;
-    std::erase_if(notUploaded, [](const std::weak_ptr<render::Mesh>& waiting) {
-      const std::shared_ptr<render::Mesh> mesh = waiting.lock();
-      if (!mesh) return true;
-      if (!mesh->gpu.handle) return false;
-      mesh->release();
-      return true;
-    });
-  }
-
-  std::vector<std::weak_ptr<render::Mesh>> notUploaded;
   std::unordered_map<std::string, render::MeshPtr> meshes;
   std::unordered_map<std::string, render::MaterialPtr> materials;
 };
@@ -27,9 +15,8 @@ struct MeshCache : scene::Service {
 }  // namespace
 
 render::MeshPtr forDrawingOnly(render::Mesh mesh) {
-  const auto shared = std::make_shared<render::Mesh>(std::move(mesh));
-  scene::service<MeshCache>().notUploaded.push_back(shared);
-  return shared;
+  mesh.forDrawingOnly = true;
+  return render::share(std::move(mesh));
 }
 
 render::MeshPtr forDrawingOnly(const MeshRecipe& recipe) {

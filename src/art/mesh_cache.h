@@ -11,7 +11,7 @@ namespace brindlemoor::art {
 
 using MeshRecipe = std::function<void(MeshBuilder&)>;
 
-/// Shares a mesh that is released once it has been drawn.
+/// Shares a mesh that gives up its vertices once it has been drawn.
 render::MeshPtr forDrawingOnly(render::Mesh mesh);
 render::MeshPtr forDrawingOnly(const MeshRecipe& recipe);
 

@@ -18,7 +18,8 @@ const Bounds& Mesh::bounds() const {
   return measured;
 }
 
-void Mesh::release() {
+void Mesh::uploaded() const {
+  if (!forDrawingOnly) return;
   bounds();
   releasedIndices = whole().indexCount;
   vertices = std::vector<Vertex>();

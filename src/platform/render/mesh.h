@@ -44,8 +44,8 @@ struct Mesh {
     std::uint32_t indexCount = 0;
   };
 
-  std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;
+  mutable std::vector<Vertex> vertices;
+  mutable std::vector<std::uint32_t> indices;
   std::vector<Slot> slots;  ///< One for each material of the renderer. With none, the whole mesh is slot 0.
 
   int slotCount() const { return slots.empty() ? 1 : int(slots.size()); }
@@ -54,10 +54,12 @@ struct Mesh {
   int triangleCount() const { return int(whole().indexCount / 3); }
   /// Measured at the first call.
   const Bounds& bounds() const;
-  /// Frees the vertices and indices of a mesh that has been uploaded. It can still be drawn and measured.
-  void release();
+  /// The backend calls this once it has its copy.
+  void uploaded() const;
 
-  std::uint32_t releasedIndices = 0;
+  /// Gives up its vertices and indices when uploaded; it can still be drawn and measured, but by that backend only.
+  bool forDrawingOnly = false;
+  mutable std::uint32_t releasedIndices = 0;
   mutable Bounds measured{};
   mutable GpuCopy gpu{};
 };

@@ -147,6 +147,7 @@ void Resources::bind(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                GL_STATIC_DRAW);
+  mesh.uploaded();
   constexpr std::size_t stride = sizeof(PackedVertex);
   point(Position, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
   point(Normal, 4, GL_BYTE, stride, offsetof(PackedVertex, normal), true);
