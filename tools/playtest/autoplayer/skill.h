@@ -14,7 +14,7 @@ class Skill {
 };
 
 /// The order in which the skills are asked.
-enum class Rank { Adverts, Panels, Racing, Jumping, Fighting, Surviving, Acting, Travelling };
+enum class Rank { Adverts, Panels, Racing, Jumping, Retreating, Fighting, Surviving, Acting, Travelling };
 
 using SkillMakers = std::multimap<Rank, std::function<std::unique_ptr<Skill>()>>;
 SkillMakers& skillMakers();
