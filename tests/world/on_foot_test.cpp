@@ -149,10 +149,13 @@ TEST_F(OnFoot, ATalkTakesAPressForEachLineAndGivesEverythingBack) {
   const Ref<DialougueSystem> talk = walkInto<DialougueSystem>();
   const Ref<scene::Object> next = talk->NextCheckpoint;
   for (const DialougueSystem::Dialogues& line : std::vector(talk->AllTalks)) {
-    run(1.1f);
-    EXPECT_TRUE(shows(line.Statement));
+    run(0.2f);
+    const std::string typed = talk->Statement_text->text();
+    EXPECT_TRUE(!typed.empty() && typed.size() < line.Statement.size() && line.Statement.starts_with(typed)) << typed;
     EXPECT_EQ(line.Model->get<animation::Animator>()->currentState(), line.Anim);
+    run(0.9f);
     EXPECT_THAT(orbit().object().position(), IsNear(talk->End_p->position()));
+    EXPECT_TRUE(runUntil([&] { return shows(line.Statement); }, 3));
     EXPECT_FALSE(hasStick() || next->activeSelf());
     click("Next");
   }

@@ -158,11 +158,14 @@ render::TexturePtr paintStreaks() {
   });
 }
 
-/// A sheet of water whose streaks run down it, for frames that are drawn.
+/// A sheet of water, shaped for frames that are drawn. Its streaks run down it as its texture's offset falls.
 class Cascade : public render::MeshRenderer {
+ public:
+  Cascade() { setMaterial(cachedMaterial("cascade", {.texture = paintStreaks()})); }
+
+ private:
   void collect(render::Frame& frame) override {
     if (!mesh) shape();
-    sharedMaterial()->textureOffset.y = -float(std::fmod(time::now() * 1.1, 1));
     MeshRenderer::collect(frame);
   }
 
@@ -182,7 +185,6 @@ class Cascade : public render::MeshRenderer {
         sheet.indices.insert(sheet.indices.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});
     }
     mesh = render::share(std::move(sheet));
-    setMaterial(cachedMaterial("cascade", {.texture = paintStreaks()}));
   }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
 #include "platform/touch/touch.h"
+#include "presentation/object_effects.h"
 #include "scenes/gameplay/stage.h"
 #include "scenes/wiring.h"
 #include "world/camera/orbit_camera.h"
@@ -13,7 +14,6 @@ namespace brindlemoor::scenes {
 namespace {
 
 constexpr float joggingSpeed = 4.4f, runningSpeed = 7;
-constexpr float mealSeconds = 3;
 
 /// The farmer's body faces the camera's way even when he steps aside or back. This turns his model the way he goes.
 class FacesHisWay : public scene::Component {
@@ -41,9 +41,8 @@ void addMealBar(scene::Object& farmer) {
   scene::Object& holder = addHiddenChild(farmer, "PlayerCanvas");
   holder.setLocalPosition({0, 2.2f, 0});
   ui::Canvas& canvas = ui::Canvas::inWorld(holder, {240, 44}, 0.005f);
-  ui::Image& fill = theme::addBar(canvas, "Bar", theme::at().sized(240, 44));
-  fill.setFillAmount(0);
-  everyFrame(holder, [&fill] { fill.setFillAmount(fill.fillAmount() + time::delta() / mealSeconds); });
+  // It fills in the three seconds that the bar is shown for.
+  theme::addBar(canvas, "Bar", theme::at().sized(240, 44)).object().add<ImageFiller>();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenes/levels/catalogue.h"
 #include "scenes/levels/level_builder.h"
 #include "scenes/screens/services.h"
+#include "scenes/water.h"
 #include "scenes/wiring.h"
 
 namespace brindlemoor::scenes {
@@ -75,6 +76,7 @@ void addGrounds(const Stage& stage) {
 
   art::Valley& valley = art::valley();
   valley.build(*driver.JungleTrack);
+  letWaterFlow(*driver.JungleTrack);
   addTrain(*driver.JungleTrack, stage.id);
   minimap::Minimap& map = *minimap::Minimap::Instance;
   map.map = valley.map();

@@ -3,6 +3,7 @@
 #include "platform/animation/props.h"
 #include "platform/minimap/minimap.h"
 #include "presentation/fade.h"
+#include "presentation/popup_tweens.h"
 #include "scenes/screens/coin_bank.h"
 #include "scenes/wiring.h"
 #include "world/camera/small_cameras.h"
@@ -74,8 +75,10 @@ void addGauges(Hud& hud, GameManager& driver) {
 void addCutInButtons(const Hud& hud, GameManager& driver) {
   driver.SKipBox = hidden(addGroup(*hud.gauges, "SkipHint"));
   addLabel(*driver.SKipBox, "Watch a video to skip", bottomRight(230, 190).sized(420, 50), 34);
-  driver.VideoNotAvailableText =
-      hidden(addLabel(*driver.SKipBox, "Video not available", bottomRight(230, 245).sized(420, 50), 38)).object();
+  ui::Text& noVideo =
+      hidden(addLabel(*driver.SKipBox, "Video not available", bottomRight(230, 245).sized(420, 50), 38));
+  noVideo.object().add<TextFadeController>().uiText = noVideo;
+  driver.VideoNotAvailableText = noVideo.object();
   driver.SkipButton =
       hidden(addButton(*hud.gauges, videoSprite(), "Skip", bottomRight(230, 100).sized(320, 110), tone::blue));
 }

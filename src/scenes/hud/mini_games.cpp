@@ -4,6 +4,7 @@
 #include "economy/minigames/coin_games.h"
 #include "economy/minigames/spin_wheel.h"
 #include "economy/store/outfit_keys.h"
+#include "presentation/object_effects.h"
 #include "scenes/economy.h"
 #include "scenes/hud/rewards.h"
 #include "scenes/wiring.h"
@@ -98,7 +99,7 @@ scene::Object& addSpinWheel(Node canvas, RewardManager& rewards) {
   game.Spin = onClick(addButton(screen, "Spin", at(0, -440)), game, &SpiningManager::spinStart);
   hideWhileAnnounced(*game.Spin, rewards);
   // Every spin turns by the same angle, so it is where the wheel starts that decides.
-  whenShown(screen, [&wheel] { wheel.setLocalEuler({0, 0, scene::random().range(0.0f, 360.0f)}); });
+  wheel.add<randomParticleRotation>().z = true;
 
   const MessagePopup result = addMessagePopup(screen, "Result", "🎡", "");
   onClick(result.ok, rewards, &RewardManager::ok).onClick.add(game, [&game, &screen] {

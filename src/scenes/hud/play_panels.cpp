@@ -2,6 +2,7 @@
 
 #include "economy/coins/score_manager.h"
 #include "presentation/music.h"
+#include "presentation/popup_tweens.h"
 #include "scenes/hud/hud.h"
 #include "scenes/screens/audio_switches.h"
 #include "scenes/wiring.h"
@@ -82,6 +83,8 @@ void addNotices(GameManager& driver) {
   ui::Canvas& canvas = addScreen("Notices", layer::pausing + 1);
   const MessagePopup notice = addMessagePopup(canvas, "WatchVideoPop", "📺", "");
   driver.WatchVideoPop = notice.backdrop.object();
+  // A notice tells and goes: it closes by itself a few seconds after it is shown.
+  notice.backdrop.object().add<ScaleDownAndDisable>().MainPopup = notice.backdrop.object();
   driver.WatchVideoText = notice.text;
   driver.VideoNotAvailable = messageSprite("📺");
   driver.NotEnoughCoins = messageSprite("💰");

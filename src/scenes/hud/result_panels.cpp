@@ -6,6 +6,7 @@
 #include "economy/coins/number_tween.h"
 #include "economy/rewards/level_offers.h"
 #include "platform/animation/props.h"
+#include "presentation/popup_tweens.h"
 #include "scenes/hud/rewards.h"
 #include "scenes/wiring.h"
 
@@ -127,10 +128,13 @@ void addRateBox(const Hud& hud, GameManager& driver) {
   scene::Object& asking = addGroup(dialog.panel, "Stars");
   addText(asking, "Are you enjoying Brindlemoor?", top(0, 145).sized(800, 80), 52);
   scene::Object& row = addGroup(asking, "Row", at(0, 15).sized(800, 150));
+  auto& reveal = row.add<ButtonListToggleAnimator>();
+  reveal.delayBetween = 0.1f;
   for (int star = 0; star < starCount; ++star) {
     const ui::Sprite empty = ui::Sprite::icon(ui::Icon::Star, palette::sand, 4, palette::wood);
     ui::Button& button =
         addSpriteButton(row, fmt::format("Star{}", star + 1), empty, at(spread(star, starCount, 155), 0).sized(150));
+    reveal.buttonObjects.emplace_back(button.object());
     onClick(button, rating, &RateUs::PickStar, star + 1);
     const ui::Sprite full = ui::Sprite::icon(ui::Icon::Star, palette::gold, 4, tone::amber.edge);
     rating.Stars.emplace_back(hidden(addImage(button, "Full", full, whole())).object());

@@ -1,4 +1,5 @@
 #include "presentation/confetti.h"
+#include "presentation/looping_tweens.h"
 #include "scenes/hud/rewards.h"
 #include "scenes/wiring.h"
 
@@ -31,7 +32,10 @@ void addLoadingMark(Node canvas, RewardManager& rewards) {
   scene::Object& mark = hidden(addGroup(canvas, "LoadingAd"));
   ui::Image& cover = addBackdrop(mark, "Cover", 0.45f);
   ui::Image& plate = addImage(cover, "Plate", buttonSprite(tone::cream, ui::Shape::round), at(0, -160).sized(180));
-  spin(addImage(plate, "Wheel", ui::Sprite::icon(ui::Icon::Rotate, palette::wood), at(0, 5).sized(120)), 1);
+  auto& turning = plate.object().add<UIRotatorIcon>();
+  turning.rotatingImage =
+      addImage(plate, "Wheel", ui::Sprite::icon(ui::Icon::Rotate, palette::wood), at(0, 5).sized(120));
+  turning.clockwise = false;  // The way that the arrows point.
   // It waits on game time, so it must not cover a panel that has stopped the game meanwhile.
   everyFrame(mark, [&cover] { cover.object().setActive(time::scale() > 0); });
   rewards.LoadingAd = mark;

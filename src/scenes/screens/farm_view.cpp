@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/environment.h"
 #include "platform/scene/scene.h"
+#include "scenes/water.h"
 #include "scenes/wiring.h"
 
 namespace brindlemoor::scenes {
@@ -18,7 +19,9 @@ using art::Species;
 
 void addValley() {
   render::environment().skybox = art::sunnySky();
-  art::valley().buildScenery(scene::create("Valley"));
+  scene::Object& valley = scene::create("Valley");
+  art::valley().buildScenery(valley);
+  letWaterFlow(valley);
 }
 
 /// Calls `move` now and in every frame, with the seconds since the scene began.

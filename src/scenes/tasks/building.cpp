@@ -47,7 +47,7 @@ scene::Object& things::building(LevelBuilder& level, const data::Node& entry) {
   auto& site = object.add<Site>();
   site.building = art::Building(entry["is"].oneOf({"house", "barn"}));
   site.piecesLeft = art::dressBuildingSite(object, site.building);
-  for (const Ref<scene::Object>& piece : site.piecesLeft) popUp(theme::hidden(*piece), 0, 0.7f);
+  for (const Ref<scene::Object>& piece : site.piecesLeft) growIn(theme::hidden(*piece), 0.7f);
 
   const Vec3 size = art::sizeOf(site.building);
   object.add<physics::BoxCollider>(size + 0.3f, math::up * size.y / 2.0f);

@@ -1,4 +1,5 @@
 #include "platform/tween/tween.h"
+#include "presentation/object_effects.h"
 #include "scenes/tasks/farm.h"
 #include "world/player/controls.h"
 #include "world/tasks/checkpoints.h"
@@ -69,6 +70,13 @@ void watchFromTheSide(Camera_chkpoint& task, const LevelBuilder& level) {
 }
 
 void popUp(scene::Object& object, float delay, float seconds) { object.add<PopUp>(delay, seconds); }
+
+void growIn(scene::Object& object, float seconds) {
+  // Overshoots by a tenth a little past the middle, as a spring would, and settles at its size.
+  const float size = object.localScale().x;
+  object.setLocalScale(Vec3(0));
+  object.add<test>().curve = {{{0, 0, 0, 4.7f * size / seconds}, {0.58f * seconds, 1.1f * size}, {seconds, size}}};
+}
 
 scene::Object& madeEarlier(const LevelBuilder& level, const data::Node& entry, const std::string& name,
                            std::string_view otherwise) {

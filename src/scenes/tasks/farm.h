@@ -24,6 +24,8 @@ Camera_chkpoint& addStagedChore(LevelBuilder& level, const data::Node& entry, co
 void watchFromTheSide(Camera_chkpoint& task, const LevelBuilder& level);
 /// Has an object grow from nothing to its size, `delay` seconds after it is shown.
 void popUp(scene::Object& object, float delay = 0, float seconds = 0.5f);
+/// Has an object of even scale grow from nothing to its size as soon as it is shown, in at most a second.
+void growIn(scene::Object& object, float seconds = 0.5f);
 /// The thing of that name, which an earlier entry must have made; `otherwise` says which.
 scene::Object& madeEarlier(const LevelBuilder& level, const data::Node& entry, const std::string& name,
                            std::string_view otherwise);

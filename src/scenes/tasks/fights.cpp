@@ -13,6 +13,7 @@
 #include "platform/animal/ai.h"
 #include "platform/animation/props.h"
 #include "platform/minimap/minimap.h"
+#include "presentation/object_effects.h"
 #include "scenes/tasks/basics.h"
 #include "world/markers/icon_show.h"
 #include "world/player/controls.h"
@@ -201,9 +202,14 @@ Step tasks::breakCage(LevelBuilder& level, const data::Node& entry) {
   const Ref<cagehealth> cage = level.thing(entry["cage"]).get<cagehealth>();
   if (!cage) entry["cage"].expected("a cage");
   scene::Object& step = addTarget(level, entry, cage->object().toWorld({0, 0, art::cage::size.z / 2 + 1}), "🔒");
-  return {step, [&step, cage](scene::Object& next) {
-            everyFrame(step, [&step, cage, next = Ref(next)] {
+  // The lock pulses green while it is the thing to kick.
+  auto& pulse = cage->object().find("Lock")->add<ColorChanger>();
+  pulse.setEnabled(false);
+  whenShown(step, [&pulse] { pulse.setEnabled(true); });
+  return {step, [&step, &pulse, cage](scene::Object& next) {
+            everyFrame(step, [&step, &pulse, cage, next = Ref(next)] {
               if (!cage->Aicomponent.front()->activeSelf()) return;
+              pulse.setEnabled(false);
               step.setActive(false);
               next->setActive(true);
             });

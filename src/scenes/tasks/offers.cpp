@@ -7,6 +7,7 @@
 #include "economy/rewards/level_offers.h"
 #include "economy/rewards/level_reward.h"
 #include "platform/minimap/minimap.h"
+#include "presentation/looping_tweens.h"
 #include "scenes/hud/rewards.h"
 #include "scenes/tasks/basics.h"
 
@@ -40,13 +41,16 @@ constexpr Pitch pitches[] = {
 };
 static_assert(std::size(pitches) == LevelReward::rewardNames.size());
 
-/// A present in a purple beacon, under a sign that shows what it is.
+/// A present in a purple beacon, with a light running round it, under a sign that shows what it is.
 scene::Object& addOfferPoint(LevelBuilder& level, const data::Node& entry, const char* emoji, float width) {
   constexpr Color purple = Color::hex(0xd08cff);
   scene::Object& point = level.add(entry.key(), level.pose(entry));
   LevelBuilder::addZone(point, width);
   art::addBeacon(point.addChild("Beacon"), width / 2, purple);
   art::addProp(point.addChild("Present"), "present");
+  scene::Object& light = point.addChild("Light", {0, 0.45f, 0});
+  art::addSparkle(light, 0.15f, colors::white);
+  light.add<LightRectPopupMover>();
   auto& sign = ui::Canvas::inWorld(point.addChild("Sign", {0, 2.5f, 0}), {130, 130});
   sign.visibleDistance = 32;
   addVideoBadge(addImage(sign, "Picture", discSprite(tone::purple, emoji), whole()), bottomRight(10, 14).sized(55, 44));

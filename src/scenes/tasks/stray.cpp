@@ -63,7 +63,7 @@ Step tasks::stray(LevelBuilder& level, const data::Node& entry) {
   scene::Object& grass = theme::hidden(stray.addChild("Grass", math::forward * art::sizeOf(species).length * 0.6f));
   grass.setLocalScale(Vec3(0.6f));
   art::addProp(grass, "grass");
-  popUp(grass);
+  growIn(grass);
   scene::Object& hearts = theme::hidden(stray.addChild("Hearts", math::up));
   art::addHearts(hearts);
   hearts.add<OnForSec>().timegiven = mealSeconds + 2;

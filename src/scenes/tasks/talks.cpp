@@ -8,6 +8,7 @@
 #include "economy/rewards/level_offers.h"
 #include "platform/store/store.h"
 #include "platform/tween/tween.h"
+#include "presentation/ui_animation.h"
 #include "scenes/gameplay/farmer.h"
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/on_foot.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace theme;
 
 constexpr float talkingDistance = 2;
+constexpr float typingSeconds = 0.025f;  ///< For each letter of a line.
 
 bool isPerson(const scene::Object& model) {
   const Ref<animation::Animator> animator = model.get<animation::Animator>();
@@ -42,6 +44,9 @@ void addDialogueBox(const LevelBuilder& level, DialougueSystem& talk) {
   popIn(box);
   talk.DialogueCanvas = box.object();
   talk.Statement_text = addText(box, "", at(-135, -8).sized(1090, 160), 46, ui::anchor::left);
+  auto& typing = talk.Statement_text->object().add<WriteTextAnimation>();
+  typing.PlayType = UIAnimationBase::AnimationPlayType::Script;  // Each line's name plate starts it.
+  typing.TweenType = tween::Ease::Linear;
   talk.NextBtn =
       onClick(addButton(box, "Next", right(175, 0).sized(240, 112)), level.driver, &GameManager::DialogueCheck);
 }
@@ -62,13 +67,18 @@ void addLine(const LevelBuilder& level, DialougueSystem& talk, const data::Node&
   addLabel(plate, name, whole(16, 8).moved(0, 4), 44);
 
   const DialougueSystem::Dialogues before = talk.AllTalks.empty() ? DialougueSystem::Dialogues() : talk.AllTalks.back();
-  whenShown(plate.object(), [before, &model, &driver = level.driver, sound = soundOf(details["sound"])] {
+  const std::string says = (details ? details["says"] : line).text();
+  whenShown(plate.object(), [before, &model, &driver = level.driver, sound = soundOf(details["sound"]), says,
+                             typing = talk.Statement_text->get<WriteTextAnimation>()] {
     driver.playSound(sound);
+    typing->textToWrite = says;
+    typing->Duration = typingSeconds * float(says.size());
+    typing->Animate();
     if (before.Model && before.Model.get() != &model && isPerson(*before.Model)) {
       playState(before.Model, art::personStates::listen);
     }
   });
-  talk.AllTalks.push_back({.Statement = (details ? details["says"] : line).text(),
+  talk.AllTalks.push_back({.Statement = says,
                            .Model = model,
                            .Anim = stateOf(model, details["does"], usual),
                            .On = plate.object(),

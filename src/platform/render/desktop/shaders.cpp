@@ -90,8 +90,9 @@ void main() {
 #elif defined(WATER)
   toEye = eye.xyz - world;
   shade.rgb *= skyLight.rgb + sunlight.rgb * toSun.y;
-  ripplePlaces = vec4(world.xz * 0.16 + textureTransform.zw + eye.w * vec2(0.011, 0.03),
-                      world.zx * 0.27 + eye.w * vec2(-0.04, 0.027));
+  // The material's offset is how far the water has flowed; the second pattern crosses the first, faster.
+  ripplePlaces = vec4(world.xz * 0.16 + textureTransform.zw,
+                      world.zx * 0.27 + textureTransform.wz * vec2(-1.333, 2.455));
 #elif defined(LIT)
   vec3 view = normalize(eye.xyz - world);
   float sunward = dot(facing, toSun.xyz);
