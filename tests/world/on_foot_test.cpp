@@ -275,6 +275,7 @@ TEST_F(OnFoot, ASnackShowsItsBarForAWhileAndTheCaveLowersTheCamera) {
   run(2.8f);
   EXPECT_EQ(action(), "Eat");
   EXPECT_TRUE(bar->isLive());
+  EXPECT_NEAR(bar->object().child(0).child(0).get<ui::Image>()->fillAmount(), 2.8f / 3, 0.05f);
   EXPECT_EQ(bar->object().child(0).child(0).get<ui::Image>()->color(), colors::green);
   run(1);
   EXPECT_FALSE(bar->isLive());
