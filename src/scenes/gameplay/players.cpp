@@ -8,6 +8,7 @@
 #include "presentation/sound.h"
 #include "scenes/gameplay/stage.h"
 #include "scenes/wiring.h"
+#include "world/camera/small_cameras.h"
 #include "world/player/player_active.h"
 
 namespace brindlemoor::scenes {
@@ -39,7 +40,7 @@ void addAnimalCamera(Stage& stage, bool forFoal) {
   stage.freeLook = eye.add<camera_rig::FreeLook>();
   stage.freeLook->target = stage.cameraPoint;
   if (forFoal) {
-    stage.freeLook->distance *= 0.8f;
+    eye.add<KidCameraSet>().freeLookCam = stage.freeLook;
     stage.freeLook->lookHeight *= foalSize;
   }
 }

@@ -6,6 +6,7 @@
 #include "presentation/audience_flash.h"
 #include "presentation/sound.h"
 #include "scenes/tasks/basics.h"
+#include "world/camera/small_cameras.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -94,7 +95,7 @@ void addCrowdNoise(scene::Object& parent) {
 
 void soundOnTouch(scene::Object& object, const audio::Clip& clip) { object.add<TouchSound>(clip); }
 
-camera_rig::FreeLook& addChaseCamera(scene::Object& parent, scene::Object& horse, float distance) {
+camera_rig::FreeLook& addChaseCamera(scene::Object& parent, scene::Object& horse, float distance, float height) {
   scene::Object& eye = parent.addChild("ChaseCamera");
   auto& camera = eye.add<render::Camera>();
   camera.priority = chasePriority;
@@ -102,11 +103,13 @@ camera_rig::FreeLook& addChaseCamera(scene::Object& parent, scene::Object& horse
   auto& rig = eye.add<camera_rig::FreeLook>();
   rig.target = horse;
   rig.xAxis = {};
-  rig.yAxis = {0.53f, {}};
   rig.lens.farClipPlane = camera.farClip;
   rig.distance = distance;
   rig.lookHeight = art::barrierHeight + 0.25f;
   rig.swingRate = 4;
+  auto& pitch = eye.add<CameraYControl>();
+  pitch.freeLookCam = rig;
+  pitch.yAxisValue = height;
   return rig;
 }
 

@@ -40,7 +40,8 @@ scene::Object& addStand(scene::Object& parent, const Pose& pose, int number);
 void addCrowdNoise(scene::Object& parent);
 /// Plays a sound when the player's horse first enters the object's trigger.
 void soundOnTouch(scene::Object& object, const audio::Clip& clip);
-/// A camera that is not yet enabled, and the rig that keeps it behind a horse.
-camera_rig::FreeLook& addChaseCamera(scene::Object& parent, scene::Object& horse, float distance);
+/// A camera that is not yet enabled, and the rig that keeps it behind a horse at a fixed `height` (0 level with it,
+/// 1 high above it), which the player cannot change.
+camera_rig::FreeLook& addChaseCamera(scene::Object& parent, scene::Object& horse, float distance, float height);
 
 }  // namespace brindlemoor::scenes

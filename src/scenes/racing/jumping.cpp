@@ -59,8 +59,7 @@ JumpModeManager& addManager(const LevelBuilder& level, const Course& course, con
   animal::Animal& legs = giveToPlayer(player, canter, canter, leap);
   manager.Player = legs;
   manager.Rider = player.rider;
-  camera_rig::FreeLook& rig = addChaseCamera(mode, player.horse, 7);
-  rig.yAxis.value = 0.58f;
+  camera_rig::FreeLook& rig = addChaseCamera(mode, player.horse, 7, 0.58f);
   manager.PlayerCam = rig.get<render::Camera>();
 
   const RidingControls controls(player.horse, RidingControls::Steering::Sharp);

@@ -126,7 +126,7 @@ RaceModeManager& addManager(LevelBuilder& level, const Course& course) {
   manager.Player = giveToPlayer(player, canter, sprint, {1, 1.15f});
   manager.Rider = player.rider;
   addFinishCamera(player.horse, {-1.2f, 2.2f, 5.5f});
-  manager.freeLook = addChaseCamera(mode, player.horse, 6);
+  manager.freeLook = addChaseCamera(mode, player.horse, 6, 0.53f);
   manager.RaceCamera = manager.freeLook->object();
 
   const RidingControls controls(player.horse, RidingControls::Steering::Gentle);
@@ -156,8 +156,7 @@ scene::Object& addPlayersWagon(LevelBuilder& level, RaceModeManager& manager, Ra
   physics::CharacterController& body = *team.horse.get<physics::CharacterController>();
   body.radius = body.height / 2;
 
-  camera_rig::FreeLook& rig = addChaseCamera(manager.object(), team.horse, 9);
-  rig.yAxis.value = 0.56f;
+  camera_rig::FreeLook& rig = addChaseCamera(manager.object(), team.horse, 9, 0.56f);
   rig.get<render::Camera>()->setEnabled(true);
   start.CameraTarget_level13 = hidden(rig).object();
 

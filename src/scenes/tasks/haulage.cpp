@@ -8,6 +8,7 @@
 #include "scenes/gameplay/riders.h"
 #include "scenes/tasks/farm.h"
 #include "scenes/tasks/people.h"
+#include "world/camera/small_cameras.h"
 #include "world/player/controls.h"
 #include "world/player/player_switching.h"
 #include "world/tasks/checkpoints.h"
@@ -71,10 +72,14 @@ scene::Object& addTeam(LevelBuilder& level) {
   scene::Object& portrait = *level.driver.playerwithwagon;
   portrait.setParent(&wagon);
   portrait.setLocalPose({math::forward * art::shaftLength / 2.0f});
+  // Higher and further back, to take in the load; the player may still look about.
+  auto& pitch = team.add<CameraYControl>();
+  pitch.freeLookCam = level.stage.freeLook;
+  pitch.yAxisValue = 0.6f;
+  pitch.overrideInput = false;
   whenShown(team, [&view = *level.stage.freeLook] {
     view.distance = 7.5f;
     view.lookHeight = 3;
-    view.yAxis.value = 0.6f;
     view.snap();
   });
   return team;
