@@ -4,6 +4,7 @@
 #include "presentation/footprints.h"
 #include "scenes/gameplay/riders.h"
 #include "scenes/tasks/basics.h"
+#include "world/camera/small_cameras.h"
 #include "world/movers/guide.h"
 #include "world/player/controls.h"
 #include "world/tasks/checkpoints.h"
@@ -148,12 +149,19 @@ Step tasks::follow(LevelBuilder& level, const data::Node& entry) {
 }
 
 Step tasks::seeOff(LevelBuilder& level, const data::Node& entry) {
+  const Vec3 from = level.here;
   const Leg leg = addLeg(level, entry);
   leg.stop.success = leg.stop.IsSuccess = true;
   scene::Object& guide = level.thing(entry["who"]);
   const Vec3 end = leg.stop.object().position();
-  render::Camera& view = level.addView(entry["view"], end, math::yawOf(end - level.here) + 35, 8, 2.2f);
-  everyFrame(view.object(), [&view, &guide] { view.object().lookAt(guide.position() + math::up * 1.5f); });
+  // It takes up the guide where he sets off and rides behind him at one height, which clears the highest ground.
+  render::Camera& view = level.addView(entry["view"], from + math::up * 1.5f, math::yawOf(from - end), 6, 3);
+  float highest = level.groundHeight(end);
+  for (const Vec3& point : level.route(from, end)) highest = std::max(highest, level.groundHeight(point));
+  auto& follow = view.object().add<SmoothCameraFollow>();
+  follow.target = guide;
+  follow.height = highest + 3;
+  follow.y = -1.5f;
   whenShown(leg.setOff, [&view] {
     Controls::Instance->Hide();
     view.object().setActive(true);
