@@ -14,6 +14,7 @@
 #include "scenes/racing/opponents.h"
 #include "scenes/racing/race_hud.h"
 #include "scenes/racing/racing.h"
+#include "world/cutscene/shots.h"
 #include "world/player/animal_tuning.h"
 #include "world/player/drive_modes.h"
 
@@ -172,15 +173,18 @@ scene::Object& addPlayersWagon(LevelBuilder& level, RaceModeManager& manager, Ra
             [&drive](bool held) { drive.SetRunning(held); });
 
   RotateCamera& circling = addFinishCamera(team.horse, {-3, 3, 7});
-  whenShown(*manager.RaceCameraEffect, [&legs, &start, &circling] {
+  whenShown(*manager.RaceCameraEffect, [&legs, &start] {
     start.Controls_level13->setActive(false);
     legs.alwaysForward = true;
-    legs.after(2, [&legs, &start, &circling] {
-      legs.setEnabled(false);
-      start.CameraTarget_level13->setActive(false);
-      circling.object().setActive(true);
-      circling.setEnabled(true);
-    });
+  });
+  // The wagon runs on past the line for a moment, then stands to be circled.
+  auto& cut = manager.RaceCameraEffect->addChild("FinishCut").add<FirstSceneCameraOnOf>();
+  cut.OnObject = circling.object();
+  cut.OffObject = start.CameraTarget_level13;
+  cut.OffTime = 2;
+  whenShown(circling.object(), [&legs, &circling] {
+    legs.setEnabled(false);
+    circling.setEnabled(true);
   });
   return team.horse;
 }
