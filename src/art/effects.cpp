@@ -1,6 +1,7 @@
 #include "art/effects.h"
 
 #include "art/effects_sprites.h"
+#include "platform/scene/service.h"
 
 namespace brindlemoor::art {
 namespace {
@@ -349,6 +350,29 @@ render::MeshRenderer& addCameraFlash(scene::Object& object) {
   auto& flash = object.add<render::MeshRenderer>(crossedQuads(), effectMaterial(Twinkle, Blend::Additive));
   flash.castsShadow = false;
   return flash;
+}
+
+render::LineRenderer& addWayLine(scene::Object& object) {
+  constexpr float width = 0.42f, dotLength = 0.36f;
+  static const scene::RunState<render::MaterialPtr> dots;
+  if (!*dots) {
+    // Along the line the tile is a metre long, and across it the line's width: a dot is round on the ground.
+    const auto colorAt = [](Vec2 uv) {
+      const float reach = glm::length((uv - Vec2(0.5f)) / Vec2(dotLength / 2, 0.45f));
+      return colors::white.withAlpha(math::smoothStep(1, 0.75f, reach));
+    };
+    *dots = render::share({.name = "Way",
+                           .texture = render::paintTile(128, 32, colorAt),
+                           .shading = render::Shading::Unlit,
+                           .blend = Blend::Alpha,
+                           .doubleSided = true,
+                           .renderQueue = render::Material::transparentQueue});
+  }
+  auto& line = object.add<render::LineRenderer>();
+  line.setMaterial(*dots);
+  line.width = width;
+  line.color = beaconGold;
+  return line;
 }
 
 }  // namespace brindlemoor::art

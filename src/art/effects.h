@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/line.h"
 #include "platform/render/particles.h"
 
 /// Each builder adds a particle system to an object, with further layers on children of it, and answers the first.
@@ -35,6 +36,9 @@ render::ParticleSystem& addWateringSpray(scene::Object& object);
 render::ParticleSystem& addAttackCharge(scene::Object& object, Color color = Color::hex(0x6fd0ff));
 /// Goes off once: rings and dust that race out over the ground.
 render::ParticleSystem& addShockwave(scene::Object& object, float radius = 8, Color color = Color::hex(0x6fd0ff));
+
+/// A trail of gold dots, one a metre, for the points that it is laid through.
+render::LineRenderer& addWayLine(scene::Object& object);
 
 /// A star of light that shows from every side, and fades with the alpha of its material's colour.
 render::MeshRenderer& addCameraFlash(scene::Object& object);

@@ -1,4 +1,5 @@
 #include "platform/animal/animal.h"
+#include "platform/render/line.h"
 #include "platform/render/screen.h"
 #include "support/level_test.h"
 #include "world/markers/icon_show.h"
@@ -107,6 +108,30 @@ TEST_F(TaskChain, ShallowsGiveEachWaderItsOwnSpeedBack) {
     EXPECT_EQ(waders[0]->speedMultiplier, horse);
     EXPECT_EQ(waders[1]->speedMultiplier, goat);
   }
+}
+
+TEST_F(TaskChain, ALessonLeavesADottedWayFromTheAnimalToItsNextPointUntilItIsReached) {
+  start(R"(
+tasks:
+  - lesson: {teach: joystick, text: Ride on.}
+  - checkpoint: {at: meadow, offset: [0, 20]}
+  - checkpoint: {at: meadow, offset: [0, -20]})");
+  click("Got it");
+  run(0.5f);
+  const Ref<render::LineRenderer> way = scene::find<render::LineRenderer>();
+  ASSERT_TRUE(way);
+  const Vec3 point = scene::find<Camera_chkpoint>()->object().position();
+  ASSERT_EQ(way->points.size(), 2u);
+  EXPECT_LT(glm::distance(way->points[1], point + math::up * 0.45f), 0.01f);
+
+  moveBy(6, 4);
+  EXPECT_LT(glm::distance(way->points[0], driver().Player->position() + math::up * 0.45f), 0.1f);
+  EXPECT_LT(glm::distance(way->points[1], point + math::up * 0.45f), 0.01f);
+
+  moveBy(0, 20);
+  run(1);
+  EXPECT_FALSE(way);
+  EXPECT_FALSE(scene::find<render::LineRenderer>());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Steps that teach a control. Each fires where the player already is, and the chain goes straight on.
 
+#include "art/effects.h"
 #include "platform/animal/joystick.h"
+#include "presentation/object_effects.h"
 #include "scenes/tasks/basics.h"
+#include "world/markers/icon_show.h"
 #include "world/tutorial/tutorial_zones.h"
 #include "world/utility/switchers.h"
 
@@ -11,6 +14,8 @@ namespace {
 using namespace theme;
 
 constexpr float zoneWidth = 30;
+/// The way is drawn at the height of a horse's knees, clear of the bumps in the ground.
+constexpr Vec3 wayHeight{0, 0.45f, 0};
 
 /// A card with the lesson's words, and a button under them that ends it.
 ui::Button& addCard(Node parent, std::string text, const Place& control) {
@@ -57,6 +62,16 @@ void teachSprint(LevelBuilder& level, scene::Object& zone, std::string text) {
   });
 }
 
+/// A trail of dots from the animal to the point that the lesson sends it to, while that point is the goal.
+void showTheWay(const LevelBuilder& level, scene::Object& next) {
+  scene::Object& animal = *level.player;
+  Ref<scene::Object> start = animal.find("WayStart");
+  if (!start) start = animal.addChild("WayStart", wayHeight);
+  scene::Object& way = next.addChild("Way");
+  art::addWayLine(way);
+  way.add<linecontrol>().points = {start, next.addChild("WayEnd", wayHeight)};
+}
+
 }  // namespace
 
 Step tasks::lesson(LevelBuilder& level, const data::Node& entry) {
@@ -70,7 +85,10 @@ Step tasks::lesson(LevelBuilder& level, const data::Node& entry) {
   LevelBuilder::addZone(zone, zoneWidth);
   teach(level, zone, entry["text"].text());
   auto& goOn = step.add<ObjectEnable>();
-  return {step, [&goOn](scene::Object& next) { goOn.EnableObjects = {next}; }};
+  return {step, [&goOn, &level](scene::Object& next) {
+            goOn.EnableObjects = {next};
+            if (next.get<IconShow>()) showTheWay(level, next);
+          }};
 }
 
 }  // namespace brindlemoor::scenes
