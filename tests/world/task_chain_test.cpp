@@ -134,5 +134,32 @@ tasks:
   EXPECT_FALSE(scene::find<render::LineRenderer>());
 }
 
+TEST_F(TaskChain, AnEffectGoesOffAfterItsTimeAndMayBringAnotherOnAfterIt) {
+  start(R"(
+things:
+  - effect: {name: more, is: fireworks, at: meadow, hidden: true}
+  - effect: {name: party, is: confetti, at: meadow, lasts: 3, then: more, hidden: true}
+tasks:
+  - checkpoint: {at: meadow, offset: [0, 10], show: [party]}
+  - checkpoint: {at: meadow, offset: [0, -10]})");
+  const auto thing = [](std::string_view name) {
+    const auto level =
+        std::ranges::find_if(scene::roots(), [](auto* root) { return root->activeSelf() && root->name() == "Level"; });
+    return (*level)->find(name);
+  };
+  const Ref<scene::Object> party = thing("confetti"), more = thing("fireworks");
+  moveBy(0, 10);
+  run(0.2f);
+  ASSERT_TRUE(party->activeSelf());
+  run(1.7f);
+  EXPECT_FALSE(more->activeSelf());
+  run(0.3f);
+  EXPECT_TRUE(more->activeSelf());
+  EXPECT_TRUE(party->activeSelf());
+  run(1);
+  EXPECT_FALSE(party->activeSelf());
+  EXPECT_TRUE(more->activeSelf());
+}
+
 }  // namespace
 }  // namespace brindlemoor

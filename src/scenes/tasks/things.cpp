@@ -7,6 +7,7 @@
 #include "scenes/tasks/guides.h"
 #include "world/player/animal_tuning.h"
 #include "world/utility/stagehands.h"
+#include "world/utility/switchers.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -71,6 +72,8 @@ scene::Object& things::effect(LevelBuilder& level, const data::Node& entry) {
   scene::Object& object = level.add(entry["is"].text(), level.pose(entry));
   object.setPosition(object.position() + math::up * entry["height"].within(0, 40).number(0));
   add(object);
+  if (const data::Node lasts = entry["lasts"]) object.add<ofaftertime>().time_ = lasts.within(0.1, 60).number();
+  if (const data::Node then = entry["then"]) object.add<disbleTime>().SecondPartcle = level.thing(then);
   return object;
 }
 
