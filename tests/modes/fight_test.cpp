@@ -151,6 +151,14 @@ TEST_F(Fights, ABarShowsOnlyWithinTenMetresAndAnEnemyDiesOnce) {
   step(2);
   EXPECT_EQ(remaining(), before - 1);
   EXPECT_FALSE(wolf || bar);
+
+  // It leaves a body, which lies a while, fades and goes.
+  const auto bodies = [] { return std::ranges::count(scene::roots(), "Beaten", &scene::Object::name); };
+  EXPECT_EQ(bodies(), 1);
+  run(2.6f);
+  EXPECT_EQ(bodies(), 1);
+  run(0.3f);
+  EXPECT_EQ(bodies(), 0);
 }
 
 TEST_F(Fights, TheLastKillSwitchesTheHintOnWhereTheChainGoesOnAndWinsWhereItDoesNot) {

@@ -17,6 +17,7 @@
 #include "scenes/tasks/fights.h"
 #include "world/movers/guide.h"
 #include "world/tutorial/event_triggers.h"
+#include "world/utility/switchers.h"
 
 namespace brindlemoor::scenes {
 namespace {
@@ -90,7 +91,7 @@ scene::Template beatenBody(const Breed& breed, float size) {
             body.setLocalScale(Vec3(size));
             if (breed.species) {
               art::dressFallen(body, *breed.species);
-              body.destroyAfter(stay);
+              body.add<DestroyItSelf>().Time = stay;
             } else {
               art::dressScorpion(body).play(art::scorpionStates::die);
               body.add<DeathAnimSpeed>().destroytime = stay;

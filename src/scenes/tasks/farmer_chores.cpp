@@ -37,7 +37,7 @@ scene::Object& addHiddenProp(scene::Object& parent, const char* name, Vec3 local
   return prop;
 }
 
-/// Whirls a leaf's model away once it is blown.
+/// Whirls a leaf's model away once it is blown; its `rotation` waits for that.
 class Flutter : public scene::Component {
  public:
   explicit Flutter(LeafBlow& leaf) : leaf(leaf) {}
@@ -46,7 +46,7 @@ class Flutter : public scene::Component {
   void onFrame() override {
     if (!leaf->isBlown) return;
     flown += time::delta();
-    object().rotate(Vec3(250, 330, 110) * time::delta());
+    get<rotation>()->setEnabled(true);
     object().setLocalScale(Vec3((1 + flown) * math::smoothStep(2, 1.2f, flown)));
   }
 
@@ -67,6 +67,10 @@ LeafBlow& addLeaf(scene::Object& parent, Vec3 position, float yaw, scene::Object
   leaf.blowForce = 8;
   scene::Object& model = object.addChild("Model", {}, math::euler(0, yaw, 0));
   art::addProp(model, "leaves");
+  auto& whirl = model.add<rotation>();
+  // Some 250, 330 and 110 degrees a second at 60 frames a second.
+  std::tie(whirl.x, whirl.y, whirl.z) = std::tuple(4.2f, 5.5f, 1.8f);
+  whirl.setEnabled(false);
   model.add<Flutter>(leaf);
   return leaf;
 }

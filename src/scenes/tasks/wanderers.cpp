@@ -5,11 +5,14 @@
 #include "scenes/tasks/guides.h"
 #include "world/markers/icon_show.h"
 #include "world/movers/guide.h"
+#include "world/utility/switchers.h"
 
 namespace brindlemoor::scenes {
 namespace {
 
 constexpr float fastestWalk = 2;
+/// The longest that a twinkle of a burst lives.
+constexpr float sparkleSeconds = 0.8f;
 
 /// A few spots round a middle, which differ from one middle to the next.
 scene::Objects addRound(LevelBuilder& level, Vec3 middle, float radius) {
@@ -53,7 +56,9 @@ class Stray : public scene::Component {
   void onTriggerStay(scene::Object& other) override {
     if (!other.hasTag(tags::animal) || std::exchange(isStartled, true)) return;
     marker->setActive(false);
-    art::addSparkleBurst(object().addChild("Sparkle", math::up * 0.5f));
+    scene::Object& sparkle = object().addChild("Sparkle", math::up * 0.5f);
+    art::addSparkleBurst(sparkle);
+    sparkle.add<DestroyObject>().waitTime = sparkleSeconds;
     get<Patrol>()->points = home;
     get<Patrol>()->destPoint = 0;
     get<navigation::Agent>()->setDestination(home.front()->position());
