@@ -107,6 +107,23 @@ TEST_F(Fights, APatrolStartsAtItsSecondPointAndAWandererWithNowhereToGoWarns) {
   EXPECT_TRUE(idleUntil([this] { return timesLogged("Enemy failed to find a valid NavMesh patrol point.") > 0; }, 20));
 }
 
+TEST_F(Fights, AFallenWandererLeavesTheTuningOfItsKindAsItWasAndAFallenPatrollerDoesNot) {
+  startInMeadow();
+  const auto wanderers = scene::findAll<EnemyAIRandomNavmeshPatrol>();
+  ASSERT_EQ(wanderers.size(), 2u);
+  ASSERT_EQ(wanderers[0]->data, wanderers[1]->data);
+  const std::shared_ptr<Enemydata> wandering = wanderers[0]->data;
+  const float stop = wandering->Stoping_Distance;
+  ASSERT_NE(stop, 1);
+  wanderers[0]->get<EnmyHealthBehavior>()->TakeDamage(1000);
+  step(2);
+  EXPECT_EQ(wandering->Stoping_Distance, stop);
+
+  const std::shared_ptr<Enemydata> patrolling = scene::find<Enemy_AI>()->data;
+  scene::find<Enemy_AI>()->get<HealthBehaviour>()->TakeDamage(1000);
+  EXPECT_EQ(patrolling->Stoping_Distance, 1);
+}
+
 TEST_F(Fights, AKickHitsWhoeverBitesFromAheadEvenBesideAPost) {
   startInMeadow();
   const auto wolf = scene::find<HealthBehaviour>();
@@ -239,15 +256,16 @@ TEST_F(Fights, StandingIdleInAFightLosesAndRestartGivesALevelThatCanBeWon) {
   }
 }
 
-TEST_F(Fights, TheGameGoesOnQuietlyAfterThePlayerDiesEvenIfTheLastEnemyFallsToo) {
+TEST_F(Fights, TheGameGoesOnQuietlyAfterThePlayerDiesAndALastEnemyFallingTooWinsNothing) {
   startLevel(ModeIndex::Family, 12);
   health().TakeDamage(100);
   health().RefillHealth(100);
   run(1);
   EXPECT_FALSE(driver().Player);
   for (const auto& enemy : scene::findAll<EnemyHealth>()) enemy->TakeDamage(1000);
-  EXPECT_TRUE(idleUntil(isWon, 30));
+  EXPECT_TRUE(idleUntil(isLost, 30));
   run(4);
+  EXPECT_FALSE(isWon() || driver().IsLevelSucees);
   EXPECT_TRUE(render::Camera::main());
 }
 

@@ -63,7 +63,8 @@ void EnemyHealth::die() {
   Healthfiller->object().setActive(false);
   Healthbar->object().setActive(false);
   GameManager::Instance->get<QuestGame>()->RemaningEnemies();
-  if (const auto driver = get<EnemyDriver>()) driver->data->Stoping_Distance = 1;
+  // A patroller's kind stops short of its points from now on; a wanderer's kind is left as it was.
+  if (const auto patroller = get<Enemy_AI>()) patroller->data->Stoping_Distance = 1;
   onBeaten();
   if (GameManager::Instance->currentmode == ModeIndex::Free && InstantiateEnemy && !InstantiatePoint.empty()) {
     sendReplacement();

@@ -135,7 +135,8 @@ Driver& addDriver(scene::Object& enemy, const Plan& plan, scene::Object& model) 
   enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
   enemy.add<navigation::Agent>().radius = 0.8f;
   auto& driver = enemy.add<Driver>();
-  // The first defeat leaves a breed stopping short of its patrol points, so those that come back are tuned afresh.
+  // The first defeat leaves a breed of patrollers stopping short of its points, so those that come back are tuned
+  // afresh.
   driver.data = plan.dens.empty() ? plan.data : tuningOf(plan.breed);
   driver.Target_ = plan.player;
   driver.MainModel = model;
