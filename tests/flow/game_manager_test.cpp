@@ -118,6 +118,38 @@ TEST_F(LevelDriver, AFailedLevelCanBeSkippedForAVideoAndARefusedVideoLeavesAWayO
   EXPECT_THAT(analyticsEvents(), Contains("SkipLevelMainScene_Reward"));
 }
 
+TEST_F(LevelDriver, ALevelShowsOnlyTheFirstResultItReaches) {
+  usePlainLevel(ModeIndex::Family, 1);
+  startLevel(ModeIndex::Family, 1);
+  store::set(PlayerData::Levels[0], 1);
+  reportSuccess();
+  run(2);
+  driver().ShowFailedBox();
+  run(2.1f);
+  EXPECT_TRUE(driver().SuccessBox->activeSelf());
+  passAdvert();
+  run(3);
+  EXPECT_FALSE(driver().FailedBox->object().activeSelf());
+  EXPECT_EQ(PlayerData::CurrentLevelOfMode(0), 2);
+
+  restart();
+  startLevel(ModeIndex::Family, 1);
+  const int coins = store::get(keys::coins);
+  driver().ShowFailedBox();
+  run(1);
+  reportSuccess();
+  run(2.1f);
+  passAdvert();
+  EXPECT_TRUE(driver().FailedBox->object().activeSelf());
+  // As a race's finish calls it, late.
+  driver().LevelCompleted();
+  run(6);
+  EXPECT_FALSE(driver().IsLevelSucees || driver().isGameFinished || driver().SuccessBox->activeSelf());
+  EXPECT_EQ(PlayerData::CurrentLevelOfMode(0), 1);
+  EXPECT_EQ(store::get(keys::coins), coins);
+  EXPECT_EQ(timesLogged("a later win is ignored"), 1);
+}
+
 TEST_F(LevelDriver, PauseStopsTimeAfterItsAdBreakAndLeavingNeverTakesTheStopAlong) {
   startLevel(ModeIndex::Family, 1);
   click("Pause");

@@ -80,12 +80,15 @@ TEST_F(JumpCourse, ObstaclesCountInOrderAndAMissedOneCanBeComeBackTo) {
 
   ASSERT_TRUE(playUntil([] { return course().currentIndex == int(course().obstacles.size()); }));
   EXPECT_FALSE(canClick("Jump"));
+  // Bars knocked on the way out come too late to fail the round.
+  course().AddHit(course().requiredHits);
   run(2.1f);
   EXPECT_FALSE(manager().Player->enabled());
   EXPECT_EQ(&render::Camera::main()->object(), &horse().child(0));
   EXPECT_FALSE(isWon());
   run(6);
   EXPECT_TRUE(isWon());
+  EXPECT_FALSE(GameManager::Instance->FailedBox->object().activeSelf());
 }
 
 TEST_F(JumpCourse, BarsFallUntilTheLimitFailsTheRoundAndRestartGivesOneThatCanBeWon) {

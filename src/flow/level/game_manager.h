@@ -70,6 +70,11 @@ class GameManager : public scene::Component {
   void OnNextLevelClick();
   void OnNextModeClick();
 
+  /// A level shows one result, the first that it reaches.
+  enum class Result { Open, Won, Lost };
+  /// Whether the level may go on to this result: it has reached no other. The first refusal is logged.
+  bool reach(Result result);
+
   // Failure, and the other ways out of a level.
   void ShowFailedBox();
   void FailedBox1();
@@ -134,6 +139,7 @@ class GameManager : public scene::Component {
   std::vector<modes> Totalsmodes;
   bool isGameFinished = false;
   bool IsLevelSucees = false;
+  Result result = Result::Open;
 
   Ref<scene::Object> Player;  ///< Whoever is steered now. Its first child is its success camera.
   Ref<scene::Object> playerwithwagon;
@@ -195,6 +201,8 @@ class GameManager : public scene::Component {
   void showMeters(bool shown);
   void showNotice(std::string text, const ui::Sprite& picture);
   void playSecondTrack();
+
+  bool toldOfIgnoredResult = false;
 };
 
 }  // namespace brindlemoor

@@ -115,6 +115,7 @@ void GameManager::OffSuccessCam() {
 }
 
 void GameManager::LevelCompleted() {
+  if (!reach(Result::Won)) return;
   logLevelEvent("Complete");
   IsLevelSucees = true;
   if (isLevel(currentmode, {5, 12, 18}) && store::get(keys::rated) != 1) return RateBox->setActive(true);
@@ -162,7 +163,19 @@ void GameManager::OnNextModeClick() {
   scene::load(scene_names::loading);
 }
 
-void GameManager::ShowFailedBox() { after(3, &GameManager::FailedBox1); }
+bool GameManager::reach(Result reached) {
+  if (result == Result::Open) result = reached;
+  if (result == reached) return true;
+  if (!std::exchange(toldOfIgnoredResult, true)) {
+    log::info("The level was already {}; a later {} is ignored", result == Result::Won ? "won" : "lost",
+              reached == Result::Won ? "win" : "loss");
+  }
+  return false;
+}
+
+void GameManager::ShowFailedBox() {
+  if (reach(Result::Lost)) after(3, &GameManager::FailedBox1);
+}
 
 void GameManager::FailedBox1() {
   FailedBox->object().setActive(true);

@@ -8,6 +8,7 @@ namespace brindlemoor {
 void TriggerScript::onFirstFrame() { GM = scene::find<GameManager>(); }
 
 void TriggerScript::StayinParking() {
+  if (!GM->reach(GameManager::Result::Won)) return;
   GameManager::Instance->Animal_btns.at(GameManager::Slot::specialAttacks)->setActive(false);
   GM->OnSuccessCam();
   GM->after(6, &GameManager::OffSuccessCam);
@@ -15,7 +16,7 @@ void TriggerScript::StayinParking() {
 }
 
 void TriggerScript::onTriggerEnter(scene::Object& other) {
-  if (!other.hasTag(tags::farmer)) return;
+  if (!other.hasTag(tags::farmer) || !GM->reach(GameManager::Result::Won)) return;
   StayinParking();
   GM->HideGameGUI();
   GM->CarCanvas->setEnabled(false);

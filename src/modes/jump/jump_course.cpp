@@ -69,7 +69,11 @@ void LevelProgress::celebrate() {
   manager().HideUi();
 }
 
-void LevelProgress::levelcomplete() { GameManager::Instance->after(8, &GameManager::LevelCompleted); }
+void LevelProgress::levelcomplete() {
+  // Won at the end of the course, though the panel comes later: a knock in between is no loss.
+  GameManager::Instance->reach(GameManager::Result::Won);
+  GameManager::Instance->after(8, &GameManager::LevelCompleted);
+}
 
 void LevelProgress::stop() { manager().Player->setEnabled(false); }
 

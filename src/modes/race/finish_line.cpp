@@ -76,6 +76,7 @@ void FinishLine::ShowResults() {
 }
 
 void FinishLine::LevelComplete() {
+  GameManager::Instance->reach(GameManager::Result::Won);
   RaceModeManager::Instance->HideUi();
   RaceModeManager::Instance->Player->object().child(0).setActive(true);
   GameManager::Instance->after(8, &GameManager::LevelCompleted);
