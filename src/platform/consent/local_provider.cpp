@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/adverts/overlay.h"
 #include "platform/log/log.h"
 
@@ -86,9 +89,31 @@ void LocalProvider::readFile() {
 void LocalProvider::writeFile(Decision decision) const {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream out(file);
-  if (decision != Decision::Unanswered) out << (decision == Decision::Allowed ? allowedWord : declinedWord) << '\n';
-  if (!out.flush()) log::warning("The choice about ads could not be saved in {}.", file.string());
+  const std::string text = decision == Decision::Unanswered
+                               ? ""
+                               : std::string(decision == Decision::Allowed ? allowedWord : declinedWord) + '\n';
+  if (!replaceFile(file, text)) log::warning("The choice about ads could not be saved in {}.", file.string());
+}
+
+bool replaceFile(const std::filesystem::path& file, std::string_view text) {
+  std::filesystem::path draft = file;
+  draft += ".new";
+  const int out = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < text.size();) {
+    const ssize_t count = ::write(out, text.data() + done, text.size() - done);
+    written = count > 0 || (count < 0 && errno == EINTR);
+    if (count > 0) done += std::size_t(count);
+  }
+  // On the disk before it takes the old one's place, or a crash of the machine could leave an empty file.
+  written = fsync(out) == 0 && written;
+  written = close(out) == 0 && written;
+  std::error_code failed;
+  if (written) std::filesystem::rename(draft, file, failed);
+  if (written && !failed) return true;
+  std::filesystem::remove(draft, failed);
+  return false;
 }
 
 }  // namespace brindlemoor::consent

@@ -46,4 +46,8 @@ class LocalProvider : public Provider {
   worker::Worker worker;
 };
 
+/// Puts `text` in `file` by way of a draft beside it, so that whoever reads it, even after the game was killed on the
+/// way, finds the old text or the new one whole. False if the new one could not be written.
+bool replaceFile(const std::filesystem::path& file, std::string_view text);
+
 }  // namespace brindlemoor::consent
