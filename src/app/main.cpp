@@ -56,14 +56,15 @@ void play(const Options& options) {
   checkData(options.dataFolder);
 
   Application::Setup setup{.seed = options.seed, .dataFolder = options.dataFolder, .firstScene = scene_names::splash};
-  setup.storage = std::make_shared<store::SaveFolder>(options.saveFolder);
   setup.screenSize = options.windowSize;
 #ifndef BRINDLEMOOR_HEADLESS
+  // Before the save folder, so that a game that cannot be shown leaves nothing behind.
   setup.window = std::make_shared<device::Window>(
       device::Window::Options{.size = options.windowSize, .fullscreen = options.fullscreen});
   setup.machine = nullptr;
   setup.playsSound = true;
 #endif
+  setup.storage = std::make_shared<store::SaveFolder>(options.saveFolder);
   Application application(setup);
   runFrames(application);
 }

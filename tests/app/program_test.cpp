@@ -62,7 +62,10 @@ TEST_F(Program, KeepsItsSaveFolderToItselfAndQuitsInOrderOnASignal) {
 }
 
 #ifndef BRINDLEMOOR_HEADLESS
-TEST_F(Program, SaysInOneLineThatThereIsNoDisplay) { expectOneLine(Process(command({}, "x11")), 1, "no display"); }
+TEST_F(Program, SaysInOneLineThatThereIsNoDisplayAndLeavesNoTrace) {
+  expectOneLine(Process(command({}, "x11")), 1, "no display");
+  EXPECT_TRUE(is_empty(home.path));
+}
 #endif
 
 }  // namespace
