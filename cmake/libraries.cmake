@@ -24,7 +24,7 @@ target_link_libraries(platform_libraries INTERFACE PkgConfig::BULLET PkgConfig::
                       ${DETOUR_CROWD} ${DETOUR} ${RECAST})
 
 if(NOT BRINDLEMOOR_HEADLESS)
-  pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer glesv2 fluidsynth)
+  pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 x11 SDL2_ttf SDL2_mixer glesv2 fluidsynth)
   target_link_libraries(platform_libraries INTERFACE PkgConfig::DESKTOP)
   find_file(SOUND_FONT TimGM6mb.sf2 PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/sounds/sf2 REQUIRED)
 endif()

@@ -2,7 +2,7 @@
 
 game_packages=(
   g++ cmake ninja-build ccache mold pkg-config
-  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libsdl2-dev libx11-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev libglm-dev
   libsdl2-ttf-dev fonts-quicksand fonts-noto-color-emoji fonts-materialdesignicons-webfont
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont

@@ -31,7 +31,8 @@ Application::Application(const Setup& setup) : setup(setup), world(setup.seed) {
 
 void Application::frame(float realSeconds) {
 #ifndef BRINDLEMOOR_HEADLESS
-  if (setup.window) listenTo(*setup.window);
+  // Drawing for a window that is gone may bring the graphics driver down; all that is left is to end.
+  if (setup.window && !listenTo(*setup.window)) return;
 #endif
   reportForeground();
   const bool interrupted = !device::inForeground() || scene::service<adverts::Overlay>().runFrame(realSeconds);

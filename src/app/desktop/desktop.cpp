@@ -57,11 +57,18 @@ void provideDesktopServices(const Application::Setup& setup) {
   scene::provide<render::Display>(look).drawsEveryFrame = setup.drawsEveryFrame;
 }
 
-void listenTo(device::Window& window) {
-  for (const input::Event& event : window.poll()) input::send(event);
+bool listenTo(device::Window& window) {
+  const std::vector<input::Event> events = window.poll();
+  // A display that is gone ends the game as a signal does: in order, with everything saved.
+  if (window.hasLostDisplay()) {
+    device::quit();
+    return false;
+  }
+  for (const input::Event& event : events) input::send(event);
   render::setScreenSize(window.size());
   device::host().setForeground(!window.isMinimised());
   if (window.wasClosed()) device::quit();
+  return true;
 }
 
 void present(device::Window& window) { window.present(); }

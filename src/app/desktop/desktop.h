@@ -8,8 +8,8 @@ namespace brindlemoor::app {
 
 /// Installs the real machine, the display and the speakers, as far as `setup` asks for them.
 void provideDesktopServices(const Application::Setup& setup);
-/// Passes on the window's input, size, minimising and closing.
-void listenTo(device::Window& window);
+/// Passes on the window's input, size, minimising and closing. False once its display is gone.
+bool listenTo(device::Window& window);
 void present(device::Window& window);
 
 }  // namespace brindlemoor::app

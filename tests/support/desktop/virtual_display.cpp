@@ -1,11 +1,14 @@
 #include "support/desktop/virtual_display.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace brindlemoor {
 
-VirtualDisplay::VirtualDisplay()
-    : server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset 2>/dev/null"}) {
+VirtualDisplay::VirtualDisplay(const std::string& serverOptions)
+    : server(
+          {"sh", "-c",
+           "exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset " + serverOptions + " 2>/dev/null"}) {
   const auto hasNumber = [this] { return server.output().ends_with('\n'); };
   if (!eventually([&] { return hasNumber() || !server.isRunning(); }) || !hasNumber()) {
     throw std::runtime_error("Xvfb did not start");
@@ -25,6 +28,11 @@ void VirtualDisplay::click(Vec2 pixel) {
   const int height = std::stoi(geometry.substr(geometry.find("HEIGHT=") + 7));
   const std::string x = std::to_string(int(pixel.x)), y = std::to_string(height - 1 - int(pixel.y));
   xdotool({"mousemove", "--window", window, x, y, "click", "1"});
+}
+
+void VirtualDisplay::kill() {
+  server.signal(SIGKILL);
+  server.wait();
 }
 
 void VirtualDisplay::resizeWindow(glm::ivec2 size) {

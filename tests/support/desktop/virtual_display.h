@@ -8,7 +8,8 @@ namespace brindlemoor {
 /// An X server of its own, on which this process and its children open their windows, with a real mouse and keyboard.
 class VirtualDisplay {
  public:
-  VirtualDisplay();
+  /// With more options for the server, such as "-extension GLX" to leave out what OpenGL needs.
+  explicit VirtualDisplay(const std::string& serverOptions = "");
 
   /// Waits until the game's window shows, and gives it the keyboard.
   void findWindow();
@@ -19,6 +20,12 @@ class VirtualDisplay {
   void keyUp(const std::string& key) { xdotool({"keyup", key}); }
   void resizeWindow(glm::ivec2 size);
   void setWindowShown(bool shown) { xdotool({shown ? "windowmap" : "windowunmap", window}); }
+  /// Takes the window away, as another program may.
+  void destroyWindow() { xdotool({"windowclose", window}); }
+  /// Closes the game's connection, as the server does when told to drop a client.
+  void disconnectWindow() { xdotool({"windowkill", window}); }
+  /// Ends the server without warning, as when the session it belongs to ends.
+  void kill();
 
  private:
   /// Runs it to its end and returns what it printed.

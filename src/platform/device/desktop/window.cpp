@@ -1,8 +1,12 @@
 #include "platform/device/desktop/window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
+
+#include "platform/device/desktop/display_loss.h"
+#include "platform/log/log.h"
 
 namespace brindlemoor::device {
 namespace {
@@ -58,6 +62,7 @@ void setHints(const Window::Options& options) {
 
 Window::Window(const Options& options) {
   setHints(options);
+  watchForDisplayLoss();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -71,6 +76,7 @@ Window::Window(const Options& options) {
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                             options.size.y, flags);
+  if (window) watchForDisplayLoss(window);
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) fail("OpenGL ES 3 is not available");
 
@@ -89,6 +95,8 @@ void Window::fail(const std::string& problem) {
 }
 
 void Window::close() {
+  // The video subsystem also has connections of its own to the display, which would end the program on closing.
+  if (displayLoss()) return;
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -100,6 +108,9 @@ std::vector<Event> Window::poll() {
     if (event.type == SDL_QUIT) closed = true;
     if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event, input);
     handleInput(event, input);
+  }
+  if (const auto loss = displayLoss(); loss && !std::exchange(lostDisplay, true)) {
+    log::warning("The window is gone ({}); the game ends", *loss);
   }
   return input;
 }
@@ -142,7 +153,9 @@ Vec2 Window::toPixels(int x, int y) const {
   return Vec2(x + 0.5f, points.y - y - 0.5f) * size() / Vec2(glm::max(points, 1));
 }
 
-void Window::present() { SDL_GL_SwapWindow(window); }
+void Window::present() {
+  if (!displayLoss()) SDL_GL_SwapWindow(window);
+}
 
 Vec2 Window::size() const {
   glm::ivec2 pixels;

@@ -38,6 +38,8 @@ class Window {
   int refreshRate() const;
   bool isMinimised() const { return minimised; }
   bool wasClosed() const { return closed; }
+  /// The display went away, or took the window away: nothing more can be shown, and the game should end.
+  bool hasLostDisplay() const { return lostDisplay; }
 
  private:
   void handleWindowEvent(const SDL_Event& event, std::vector<input::Event>& input);
@@ -52,6 +54,7 @@ class Window {
   Vec2 mousePosition;
   bool minimised = false;
   bool closed = false;
+  bool lostDisplay = false;
 };
 
 }  // namespace brindlemoor::device

@@ -1,5 +1,6 @@
 #include "platform/render/desktop/display.h"
 
+#include "platform/device/desktop/display_loss.h"
 #include "platform/render/camera.h"
 #include "platform/render/desktop/overlay_pass.h"
 #include "platform/render/desktop/scene_pass.h"
@@ -112,7 +113,7 @@ DrawStats Display::stats() const { return pipeline->resources.stats; }
 void Display::onSceneChange() { pipeline->forgetScene(); }
 
 void Display::onPhase(scene::Phase phase) {
-  if (phase == scene::Phase::Draw && drawsEveryFrame) draw();
+  if (phase == scene::Phase::Draw && drawsEveryFrame && device::displayIsThere()) draw();
 }
 
 }  // namespace brindlemoor::render
