@@ -23,7 +23,7 @@ void onBrokenConnectionExit(Display*, void*) {}
 
 int onBrokenConnection(Display*) {
   reportLoss("the connection to the display broke");
-  // Xlib goes on to the exit handler below, which returns; from then on its calls on this display do nothing.
+  // Xlib then calls the exit handler above, which returns; from then on its calls on this display do nothing.
   return 0;
 }
 
@@ -59,8 +59,8 @@ void watchForDisplayLoss(SDL_Window* window) {
 }
 
 bool displayIsThere() {
-  // Reads without waiting; a connection that has broken reports it on the way.
-  if (watched && !displayLoss()) XEventsQueued(watched, QueuedAfterReading);
+  // Sends what is waiting and reads what has come, without waiting: a connection that has broken reports it so.
+  if (watched && !displayLoss()) XEventsQueued(watched, QueuedAfterFlush);
   return !displayLoss();
 }
 
