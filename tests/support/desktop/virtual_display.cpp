@@ -3,17 +3,19 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace brindlemoor {
 
 VirtualDisplay::VirtualDisplay(const std::string& serverOptions)
-    : server(
-          {"sh", "-c",
-           "exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset " + serverOptions + " 2>/dev/null"}) {
+    : server({"sh", "-c",
+              fmt::format("exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset {} 2>/dev/null",
+                          serverOptions)}) {
   const auto hasNumber = [this] { return server.output().ends_with('\n'); };
   if (!eventually([&] { return hasNumber() || !server.isRunning(); }) || !hasNumber()) {
     throw std::runtime_error("Xvfb did not start");
   }
-  setenv("DISPLAY", (":" + std::to_string(std::stoi(server.output()))).c_str(), true);
+  setenv("DISPLAY", fmt::format(":{}", std::stoi(server.output())).c_str(), true);
   unsetenv("SDL_VIDEODRIVER");
 }
 
@@ -42,7 +44,7 @@ void VirtualDisplay::resizeWindow(glm::ivec2 size) {
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "xdotool");
   Process tool(arguments);
-  if (tool.wait() != 0) throw std::runtime_error("xdotool " + arguments[1] + " failed: " + tool.output());
+  if (tool.wait() != 0) throw std::runtime_error(fmt::format("xdotool {} failed: {}", arguments[1], tool.output()));
   return tool.output();
 }
 
