@@ -154,7 +154,8 @@ Vec2 Window::toPixels(int x, int y) const {
 }
 
 void Window::present() {
-  if (!displayLoss()) SDL_GL_SwapWindow(window);
+  // The graphics driver asks the display about the window on the way, and may not survive finding it gone.
+  if (displayIsThere()) SDL_GL_SwapWindow(window);
 }
 
 Vec2 Window::size() const {

@@ -45,6 +45,9 @@ class Display::Pipeline {
 
     const Ref<Camera> camera = overlay.hidesScene ? nullptr : Camera::main();
     if (camera) drawScene(*camera, size);
+    // Only the window's own surface needs the display. The graphics driver may not survive finding it gone, so that is
+    // looked for at the last moment.
+    if (framebuffer == 0 && !device::displayIsThere()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     camera ? copyScene() : clear();
@@ -113,7 +116,7 @@ DrawStats Display::stats() const { return pipeline->resources.stats; }
 void Display::onSceneChange() { pipeline->forgetScene(); }
 
 void Display::onPhase(scene::Phase phase) {
-  if (phase == scene::Phase::Draw && drawsEveryFrame && device::displayIsThere()) draw();
+  if (phase == scene::Phase::Draw && drawsEveryFrame) draw();
 }
 
 }  // namespace brindlemoor::render

@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/device/desktop/display_loss.h"
 #include "platform/render/desktop/display.h"
 #include "platform/render/mesh.h"
 
@@ -26,8 +27,9 @@ class Name {
     std::swap(destroy, other.destroy);
     return *this;
   }
+  // A context whose display has gone is in no state to free anything, and the game is ending anyway.
   ~Name() {
-    if (id) destroy(1, &id);
+    if (id && !device::displayLoss()) destroy(1, &id);
   }
 
   operator GLuint() const { return id; }
@@ -60,7 +62,9 @@ class Program {
   /// `prelude` goes before both sources.
   Program(const std::string& prelude, const char* vertexSource, const char* fragmentSource);
   Program(const Program&) = delete;
-  ~Program() { glDeleteProgram(id); }
+  ~Program() {
+    if (!device::displayLoss()) glDeleteProgram(id);
+  }
 
   operator GLuint() const { return id; }
   GLint uniform(const char* name) const { return glGetUniformLocation(id, name); }
