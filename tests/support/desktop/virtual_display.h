@@ -24,7 +24,7 @@ class VirtualDisplay {
   void destroyWindow() { xdotool({"windowclose", window}); }
   /// Closes the game's connection, as the server does when told to drop a client.
   void disconnectWindow() { xdotool({"windowkill", window}); }
-  /// Ends the server without warning, as when the session it belongs to ends.
+  /// Ends the server without warning, as when the player logs out.
   void kill();
 
  private:
