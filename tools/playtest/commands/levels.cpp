@@ -50,6 +50,7 @@ bool playAndReport(const Options& options, LevelId level, const std::shared_ptr<
 #endif
   const Result result = playLevel(trial, level, options.idle, options.freeMinutes);
   printLine(fmt::format("{} {}", level.name(), result.text()));
+  if (const std::string worst = result.measures.worst(); !worst.empty()) printLine("  inside: " + worst);
 #ifndef BRINDLEMOOR_HEADLESS
   if (photographer) printLine("  " + photographer->finish());
 #endif
