@@ -254,6 +254,8 @@ void sections::racecourse(LevelBuilder& level, const data::Node& section) {
   beepWithCountdown(level.driver);
   scene::Object& horse = hasWagons ? addPlayersWagon(level, manager, start) : manager.Player->object();
   keepOnCourse(horse, course.line);
+  // Opponents cannot run through it.
+  horse.get<physics::CharacterController>()->blocksCharacters = true;
   art::addConfetti(*manager.RaceCameraEffect);
   manager.RaceCameraEffect->setParent(&horse, scene::Keep::Local);
 
