@@ -151,7 +151,7 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
   };
   world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch);
   for (const auto& [convex, owner] : world.scratch) {
-    if (isCheckedSolid(*owner)) note(*owner, -nearest(Convex::at(sphere, center), convex).distance);
+    if (!owner->isTrigger && !owner->isLoose) note(*owner, -nearest(Convex::at(sphere, center), convex).distance);
   }
   for (const Proxy* terrain : world.terrains()) note(*terrain, -clearance(*terrain->land, center, radius));
   return deepest;

@@ -42,7 +42,8 @@ struct Overlap {
 /// into each other. Once a pair; none within one object and what lies below it, and none with the terrain, a trigger
 /// or a loose rigid body.
 std::vector<Overlap> moversInSolids(float tolerance);
-/// The deepest that the same solids, or the terrain, reach into a sphere, when deeper than `tolerance`.
+/// The deepest that a solid collider (but a loose rigid body) or the terrain reaches into a sphere, when deeper than
+/// `tolerance`.
 std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance);
 
 /// The height of the terrain at a point's x and z, if there is any terrain there.

@@ -55,6 +55,7 @@ TEST_F(Queries, WhatReachesIntoWhatCountsBodiesAndSolidsDeeperThanTheTolerance) 
   objectAt({0.6f, 0, 19.3f}, "pony").add<CharacterController>(0.5f, 2);
   objectAt({0.98f, 0, 8}, "foal").add<CharacterController>(0.5f, 2);  // 2 cm into the wolf
   objectAt({0, 0, 3}, "colt").add<CharacterController>(0.5f, 2);      // in the trigger
+  objectAt({3, 1, 5}, "log").add<CapsuleCollider>().blocksCharacters = false;
 
   std::vector<std::string> pairs;
   for (const Overlap& overlap : moversInSolids(0.03f)) {
@@ -73,7 +74,8 @@ TEST_F(Queries, WhatReachesIntoWhatCountsBodiesAndSolidsDeeperThanTheTolerance) 
                            {{5, -0.5f, 5}, "ground", 0.6f},
                            {{0, 1, 0.58f}, nullptr, 0},
                            {{0, 1, 3}, "colt", 0.6f},
-                           {{0, 1, 5}, nullptr, 0}}) {
+                           {{0, 1, 5}, nullptr, 0},
+                           {{3, 1, 5}, "log", 0.6f}}) {
     SCOPED_TRACE(each.center.z);
     const auto inside = sphereInSolids(each.center, 0.1f, 0.03f);
     ASSERT_EQ(inside.has_value(), each.name != nullptr);
