@@ -153,12 +153,16 @@ void drawEndHedge(MeshBuilder& mesh, Lod) {
 }
 
 std::shared_ptr<const physics::Scenery> railWalls(const Line& line) {
+  // A horse leans into a bend and its head reaches ahead of its body, so the walls reach in from the rails by as much.
+  constexpr float thickness = 0.4f, reachingIn = 0.25f;
   const float from = -Racecourse::runUp, to = line.length() + Racecourse::runOut;
   Solids walls;
   for (const float side : sides) {
-    const std::vector<Vec3> posts = railPosts(line, from, to, side);
+    std::vector<Vec3> posts;
+    for (const float along : steps(from, to, fenceSpan))
+      posts.push_back(line.point(along, side * (railAside - reachingIn / 2)));
     for (std::size_t i = 1; i < posts.size(); ++i)
-      walls.push_back(solidWall(posts[i - 1], posts[i], 0.4f, barrierHeight));
+      walls.push_back(solidWall(posts[i - 1], posts[i], thickness + reachingIn, barrierHeight));
   }
   for (const float end : {from, to}) {
     walls.push_back(solidWall(line.point(end, -railAside), line.point(end, railAside), 2, barrierHeight));
