@@ -17,8 +17,14 @@ TEST_P(Level, CanBeWonAtAnyFrameRateWithOrWithoutAds) {
   for (const Trial::Options& options : runs) {
     Trial trial(options);
     const Result result = playLevel(trial, GetParam());
-    EXPECT_TRUE(result.isGood()) << result.text() << " (--fps " << options.framesPerSecond << " --seed " << options.seed
-                                 << (options.declinesAds ? " --no-ads)" : ")");
+    const std::string run = fmt::format(" (--fps {} --seed {}{})", options.framesPerSecond, options.seed,
+                                        options.declinesAds ? " --no-ads" : "");
+    EXPECT_TRUE(result.isGood()) << result.text() << run;
+    // No camera inside a thing, and no body inside another or a rail, from the intro to the result.
+    if (GetParam().mode == ModeIndex::Race) {
+      EXPECT_EQ(result.measures.cameraInsideSeconds, 0) << result.measures.worst() << run;
+      EXPECT_EQ(result.measures.overlapSeconds, 0) << result.measures.worst() << run;
+    }
   }
 }
 

@@ -34,7 +34,8 @@ class StandstillWatch {
 
 std::string Result::text() const {
   constexpr const char* words[] = {"won", "survived", "lost", "stuck", "error"};
-  return fmt::format("{} {:.1f}{}{}", words[int(outcome)], seconds, detail.empty() ? "" : "  ", detail);
+  return fmt::format("{} {:.1f} {}{}{}", words[int(outcome)], seconds, measures.text(), detail.empty() ? "" : "  ",
+                     detail);
 }
 
 void openLevel(LevelId level, const std::function<void()>& runFrame) {
@@ -80,17 +81,22 @@ Result playOpenLevel(Trial& trial, float freeMinutes) {
   const bool isIdle = trial.autoplayer.lastSkill <= Rank::Panels;
   const double start = time::now(), realStart = time::realNow();
   const double limit = isFree ? freeMinutes * 60 + longestLevel : isIdle ? longestIdle : longestLevel;
+  Measures measures;
+  const auto result = [&](Outcome outcome, std::string detail = {}) {
+    return Result{outcome, time::now() - start, std::move(detail), measures};
+  };
 
   for (StandstillWatch watch;; trial.play()) {
+    measures.afterFrame();
     const double seconds = time::now() - start;
-    if (const auto complaint = trial.complaint()) return {Outcome::Error, seconds, *complaint};
-    if (!driver) return {Outcome::Error, seconds, "the level is gone; " + view.describe()};
-    if (shownOutcome() == Outcome::Won) return {Outcome::Won, seconds};
-    if (shownOutcome() == Outcome::Lost) return {Outcome::Lost, seconds, view.describe()};
-    if (isFree && seconds >= freeMinutes * 60) return {Outcome::Survived, seconds};
+    if (const auto complaint = trial.complaint()) return result(Outcome::Error, *complaint);
+    if (!driver) return result(Outcome::Error, "the level is gone; " + view.describe());
+    if (shownOutcome() == Outcome::Won) return result(Outcome::Won);
+    if (shownOutcome() == Outcome::Lost) return result(Outcome::Lost, view.describe());
+    if (isFree && seconds >= freeMinutes * 60) return result(Outcome::Survived);
     const bool hasStalled = !isIdle && !isFree && watch.hasStalled(view);
     if (hasStalled || time::realNow() - realStart > limit || trial.application->hasQuit()) {
-      return {Outcome::Stuck, seconds, view.describe()};
+      return result(Outcome::Stuck, view.describe());
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/level_id.h"
+#include "playtest/measures.h"
 #include "playtest/trial.h"
 
 namespace brindlemoor::playtest {
@@ -11,9 +12,10 @@ struct Result {
   Outcome outcome;
   double seconds = 0;  ///< Of game time.
   std::string detail;  ///< What was logged, or what was on the screen when it went wrong.
+  Measures measures;   ///< From the level's first frame to its end.
 
   bool isGood() const { return outcome == Outcome::Won || outcome == Outcome::Survived; }
-  /// "won 84.2", with the detail after it.
+  /// "won 84.2 camera_inside_s=0.0 overlap_s=0.0", with the detail after it.
   std::string text() const;
 };
 

@@ -17,6 +17,22 @@ enum class Cover { Bush, Rock, Tuft, Daisies, Wildflowers, Fern, Toadstools, Peb
 inline constexpr float trunkRadius = 0.4f;
 
 void drawTree(MeshBuilder& mesh, Tree kind, Lod lod = Lod::Near);
+
+/// An ellipsoid of leaves, in the tree's own space, for a tree of scale 1.
+struct CrownPart {
+  Vec3 centre, radii;
+};
+/// About the room that a tree's leaves fill, as seen close up.
+std::vector<CrownPart> crownOf(Tree kind);
+
+/// Tells what looks for trees where they stand: on its own object, or at the `copies`.
+class Trees : public scene::Component {
+ public:
+  Trees(Tree kind, render::ScatterRenderer::LayoutPtr copies) : kind(kind), copies(std::move(copies)) {}
+
+  Tree kind;
+  render::ScatterRenderer::LayoutPtr copies;  ///< None for a single tree.
+};
 void drawCover(MeshBuilder& mesh, Cover kind, Lod lod = Lod::Near);
 
 /// Shows one tree on an object, which may then be moved or shaken.

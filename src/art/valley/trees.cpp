@@ -148,10 +148,33 @@ void dress(Deferred<Renderer>& renderer, Tree kind) {
 
 void drawTree(MeshBuilder& mesh, Tree kind, Lod lod) { draw(mesh, kind, lod == Lod::Near ? Range::Near : Range::Far); }
 
-void addTree(scene::Object& object, Tree kind) { dress(object.add<Deferred<render::MeshRenderer>>(), kind); }
+std::vector<CrownPart> crownOf(Tree kind) {
+  const Look& look = looks[int(kind)];
+  const Vec3 centre = math::up * look.crownHeight, radii = look.crownRadii;
+  if (kind == Tree::Pine) {
+    // Cones that narrow upwards: a broad lower half, a slim upper one.
+    const float foot = look.crownHeight - radii.y + 0.9f, height = 2 * radii.y;
+    return {{math::up * (foot + 0.25f * height), Vec3(0.9f * radii.x, 0.3f * height, 0.9f * radii.x)},
+            {math::up * (foot + 0.65f * height), Vec3(0.55f * radii.x, 0.4f * height, 0.55f * radii.x)}};
+  }
+  // The boughs and the heart of `leafyCrown`.
+  std::vector<CrownPart> parts{{centre + math::up * 0.2f, radii * 0.95f}};
+  for (int i = 0; i < 3; ++i) {
+    const float step = float(i);
+    const Vec3 bough = centre + (math::heading(20 + 125 * step) * 0.78f + math::up * (0.16f * step - 0.48f)) * radii;
+    parts.push_back({bough, radii * (0.68f - 0.04f * step)});
+  }
+  return parts;
+}
+
+void addTree(scene::Object& object, Tree kind) {
+  dress(object.add<Deferred<render::MeshRenderer>>(), kind);
+  object.add<Trees>(kind, nullptr);
+}
 
 void scatter(scene::Object& object, Tree kind, render::ScatterRenderer::LayoutPtr copies) {
-  dress(object.add<Deferred<render::ScatterRenderer>>(nullptr, std::move(copies)), kind);
+  dress(object.add<Deferred<render::ScatterRenderer>>(nullptr, copies), kind);
+  object.add<Trees>(kind, std::move(copies));
 }
 
 }  // namespace brindlemoor::art

@@ -183,19 +183,26 @@ void addArena(scene::Object& parent, const Arena& arena) {
   addBackdrop(ring, [arena](MeshBuilder& mesh) { drawGardens(mesh, arena); });
 
   std::vector<Clearing> clearings;
-  Solids walls;
+  constexpr float thickness = 0.9f, reachingIn = 0.5f;
+  Solids walls, tents;
   const std::array corners = cornersOf(arena);
   for (int side = 0; side < 4; ++side) {
     const Vec3 from = corners[side], to = corners[side + 1];
-    walls.push_back(solidWall(from, to, 0.9f, barrierHeight));
+    // Reaching in from the rails, so that a horse that runs up to them keeps its head on this side.
+    const Vec3 inward = math::heading(math::yawOf(to - from) + 90) * (reachingIn / 2);
+    walls.push_back(solidWall(from + inward, to + inward, thickness + reachingIn, barrierHeight));
     addStructure(
         ring.addChild("Fence", from, math::lookRotation(to - from)),
         [length = glm::distance(from, to)](MeshBuilder& mesh, Lod lod) { drawSide(mesh, length, lod); }, 40);
     const Vec3 tent = from + math::heading(math::yawOf(to - from) - 135) * 8.0f;
     addStructure(ring, [tent, side](MeshBuilder& mesh, Lod) { drawMarquee(mesh, tent, festive(2 * side)); });
+    addSolids(tents, marqueeSolids(tent));
     clearings.push_back({tent, 5});
   }
   ring.add<physics::SceneryCollider>(std::make_shared<physics::Scenery>(std::move(walls)));
+  ring.addChild("Marquees")
+      .add<physics::SceneryCollider>(std::make_shared<physics::Scenery>(std::move(tents)))
+      .blocksCharacters = false;
 
   for (const float x : steps(arena.min.x + 3, arena.max.x - 3, 8)) {
     for (const float z : steps(arena.min.z + 3, arena.max.z - 3, 8)) clearings.push_back({{x, 0, z}, 6.5f});

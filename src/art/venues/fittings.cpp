@@ -76,15 +76,42 @@ void drawFlag(MeshBuilder& mesh, Vec3 base, float height, Color color) {
              color);
 }
 
+Solids flagSolids(Vec3 base, float height) {
+  const float scale = std::min(height / 5, 1.0f);
+  const Pose flying{base + math::up * height, math::euler(0, 25, 0)};
+  return {solidPost(base, 0.1f, height + 0.3f),
+          {physics::Shape::box(Vec3(1.9f, 1.15f, 0.4f) * scale),
+           {flying.position + flying.rotation * (Vec3(0.95f, -0.67f, 0) * scale), flying.rotation}}};
+}
+
+namespace {
+
+/// A point on the string, `share` of the way along.
+Vec3 onBunting(Vec3 from, Vec3 to, float share) {
+  const float length = glm::distance(from, to);
+  return math::lerp(from, to, share) - math::up * (length * 0.2f * share * (1 - share));
+}
+
+}  // namespace
+
 void drawBunting(MeshBuilder& mesh, Vec3 from, Vec3 to) {
-  const float length = glm::distance(from, to), count = std::round(length / 0.75f);
-  const auto at = [&](float place) {
-    const float share = place / count;
-    return math::lerp(from, to, share) - math::up * (length * 0.2f * share * (1 - share));
-  };
+  const float count = std::round(glm::distance(from, to) / 0.75f);
+  const auto at = [&](float place) { return onBunting(from, to, place / count); };
   for (float i = 0; i < count; ++i) {
     mesh.sheet({at(i), at(i + 1), at(i + 0.5f) - math::up * 0.7f}, festive(int(i)));
   }
+}
+
+Solids buntingSolids(Vec3 from, Vec3 to) {
+  constexpr int pieces = 8;
+  Solids solids;
+  for (int i = 0; i < pieces; ++i) {
+    const Vec3 start = onBunting(from, to, float(i) / pieces), end = onBunting(from, to, float(i + 1) / pieces);
+    const Quat along = math::lookRotation(end - start);
+    solids.push_back({physics::Shape::box({0.2f, 0.7f, glm::distance(start, end)}),
+                      {(start + end) / 2.0f - math::up * 0.35f, along}});
+  }
+  return solids;
 }
 
 void drawFlowerBed(MeshBuilder& mesh, Vec3 base, float length, Color flowers) {
@@ -97,6 +124,23 @@ void drawFlowerBed(MeshBuilder& mesh, Vec3 base, float length, Color flowers) {
     mesh.lathe(at + math::forward * mesh.random.range(-0.1f, 0.1f), {{0, -0.2f}, {0.22f, 0}, {0, 0.13f}},
                isLeafy ? palette::leaf : flowers.shaded(mesh.random.range(0.95f, 1.15f)), 5);
   }
+}
+
+Solids marqueeSolids(Vec3 base) {
+  Solids solids;
+  // Each round tier is two squares, turned by 45 degrees: an octagon.
+  const auto tier = [&](float bottom, float top, float radius) {
+    const float side = 2 * radius * std::cos(math::radians(22.5f));
+    for (const float yaw : {0.0f, 45.0f}) {
+      solids.push_back({physics::Shape::box({side, top - bottom, side}),
+                        {base + math::up * ((bottom + top) / 2), math::euler(0, yaw, 0)}});
+    }
+  };
+  tier(-1, 2.7f, 3.8f);
+  tier(2.7f, 4, 2.9f);
+  tier(4, 5.8f, 1.1f);
+  addSolids(solids, flagSolids(base + math::up * 5.6f, 2.4f));
+  return solids;
 }
 
 void drawMarquee(MeshBuilder& mesh, Vec3 base, Color stripes) {

@@ -5,6 +5,7 @@
 
 #include "art/mesh_cache.h"
 #include "art/valley/lod.h"
+#include "art/valley/solids.h"
 
 // What makes a field look like a day at the races.
 
@@ -21,11 +22,15 @@ inline Color festive(int index) { return festiveColors[std::size_t(index) % fest
 void drawLettering(MeshBuilder& mesh, std::string_view text, Vec2 centre, float height, Color color);
 /// A pole with a swallow-tailed flag.
 void drawFlag(MeshBuilder& mesh, Vec3 base, float height, Color color);
+/// The pole and the flag as a camera meets them.
+Solids flagSolids(Vec3 base, float height);
 /// A sagging string of pennants.
 void drawBunting(MeshBuilder& mesh, Vec3 from, Vec3 to);
+Solids buntingSolids(Vec3 from, Vec3 to);
 /// A planter in bloom, its length along x.
 void drawFlowerBed(MeshBuilder& mesh, Vec3 base, float length, Color flowers);
 void drawMarquee(MeshBuilder& mesh, Vec3 base, Color stripes);
+Solids marqueeSolids(Vec3 base);
 /// A hot-air balloon, 14 m from its basket to its crown.
 void drawBalloon(MeshBuilder& mesh, Vec3 basket, Color one, Color other);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/venues/fittings.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/time.h"
 
 namespace brindlemoor::art {
@@ -109,8 +110,30 @@ class CrowdGroup : public render::MeshRenderer {
 
 }  // namespace
 
+/// The seats, the crowd on them, the awning and the bunting under it, in the stand's own space: those who run stay
+/// clear of them, but a camera may not pass through.
+Solids standSolids() {
+  Solids solids;
+  for (int row = 0; row < rows; ++row) {
+    const Vec3 middle = rowMiddle(row);
+    solids.push_back(solidBlock(math::flat(middle), {grandstandLength, middle.y + 1.5f, rowDepth}));
+  }
+  solids.push_back(solidBlock({0, 0, -depth}, {grandstandLength + 0.2f, rowMiddle(rows).y + 1, 0.25f}));
+  const float front = -1.6f, back = -depth - 0.6f;
+  solids.push_back({physics::Shape::box({grandstandLength + 1, ridge - eaves, front - back}),
+                    {{0, (eaves + ridge) / 2, (front + back) / 2}, {}}});
+  solids.push_back({physics::Shape::box({grandstandLength, 0.9f, 0.2f}), {{0, eaves - 1.45f, -1.65f}, {}}});
+  for (int i = 0; i <= 4; ++i) solids.push_back(solidBlock({half * float(i - 2) / 2, 0, -1.8f}, {0.25f, eaves, 0.25f}));
+  for (int i = 0; i < 5; ++i) addSolids(solids, flagSolids({half * float(i - 2) / 2, ridge, -depth * 0.7f}, 3.2f));
+  return solids;
+}
+
 render::MeshRenderer& addGrandstand(scene::Object& object, Color awning) {
   addStructure(object, [awning](MeshBuilder& mesh, Lod lod) { drawStand(mesh, lod, awning); });
+  Solids solids;
+  addSolids(solids, standSolids(), object.pose());
+  object.add<physics::SceneryCollider>(std::make_shared<const physics::Scenery>(std::move(solids))).blocksCharacters =
+      false;
   // The awning's shade would turn the crowd grey.
   const render::MaterialPtr bright = cachedMaterial("crowd", {.emission = 0.35f});
   for (int group = 0; group < crowdGroups; ++group) object.addChild("Crowd").add<CrowdGroup>(group).setMaterial(bright);

@@ -14,6 +14,8 @@ constexpr float stretchLength = 60;
 /// Beyond this, what stands by the track is lost among the trees.
 constexpr float sightDistance = 210;
 constexpr std::array sides{-1.0f, 1.0f};
+/// Of the arches over the start and the finish.
+constexpr float towerAside = railAside + 1, bannerHeight = 7.6f;
 
 void drawSurface(MeshBuilder& mesh, const Racecourse& course) {
   const Line& line = course.line;
@@ -43,9 +45,11 @@ std::vector<Vec3> railPosts(const Line& line, float from, float to, float side) 
 }
 
 /// A board on the outside of a bend, whose arrows show the way round.
+Pose bendBoardPose(const Line& line, float along);
+
 void drawBendBoard(MeshBuilder& mesh, const Line& line, float along) {
   const float way = line.bending(along) > 0 ? 1 : -1;
-  const auto standing = mesh.at(line.point(along, -way * (railAside + 1.2f)), {0, line.yaw(along) + 180 - way * 55, 0});
+  const auto standing = mesh.at(bendBoardPose(line, along));
   mesh.box({0, 2.05f, -0.03f}, {2.9f, 1.3f, 0.1f}, palette::red);
   for (const float side : sides) mesh.block({side * 1.1f, 0, -0.15f}, {0.14f, 2, 0.14f}, palette::white);
   for (const float x : {-0.8f, 0.0f, 0.8f}) {
@@ -56,21 +60,48 @@ void drawBendBoard(MeshBuilder& mesh, const Line& line, float along) {
   }
 }
 
-void drawStretch(MeshBuilder& mesh, const Line& line, float from, float to, Lod lod) {
-  for (const float side : sides) drawFence(mesh, Fence::White, railPosts(line, from, to, side), lod);
+/// What stands beside a stretch of track, outside the rails.
+struct Fittings {
+  std::vector<float> boards, flags;           ///< Metres along the line.
+  std::optional<std::array<Vec3, 2>> pylons;  ///< The feet of the two that carry bunting over the track.
+};
+
+constexpr float flagAside = railAside + 0.9f, flagHeight = 5.5f, pylonHeight = 8.2f, buntingHeight = 7.9f;
+
+Fittings fittingsOf(const Line& line, float from, float to) {
+  Fittings fittings;
   for (float i = 0.5f; i < 4; ++i) {
     const float along = math::lerp(from, to, i / 4);
     if (line.bending(along) != 0) {
-      drawBendBoard(mesh, line, along);
+      fittings.boards.push_back(along);
     } else if (int(i) % 2 == 0) {
-      for (const float side : sides)
-        drawFlag(mesh, line.point(along, side * (railAside + 0.9f)), 5.5f, festive(int(along + 99)));
+      fittings.flags.push_back(along);
     }
   }
-  if (from < stretchLength / 2 || to > line.length()) return;
-  const Vec3 left = line.point(from, -railAside - 0.9f), right = line.point(from, railAside + 0.9f);
-  for (const Vec3& foot : {left, right}) mesh.lathe(foot, {{0.13f, 0}, {0.09f, 8}, {0, 8.2f}}, palette::white, 5);
-  drawBunting(mesh, left + math::up * 7.9f, right + math::up * 7.9f);
+  if (from >= stretchLength / 2 && to <= line.length()) {
+    fittings.pylons = {line.point(from, -flagAside), line.point(from, flagAside)};
+  }
+  return fittings;
+}
+
+Pose bendBoardPose(const Line& line, float along) {
+  const float way = line.bending(along) > 0 ? 1 : -1;
+  return {line.point(along, -way * (railAside + 1.2f)), math::euler(0, line.yaw(along) + 180 - way * 55, 0)};
+}
+
+void drawStretch(MeshBuilder& mesh, const Line& line, float from, float to, Lod lod) {
+  for (const float side : sides) drawFence(mesh, Fence::White, railPosts(line, from, to, side), lod);
+  const Fittings fittings = fittingsOf(line, from, to);
+  for (const float along : fittings.boards) drawBendBoard(mesh, line, along);
+  for (const float along : fittings.flags) {
+    for (const float side : sides)
+      drawFlag(mesh, line.point(along, side * flagAside), flagHeight, festive(int(along + 99)));
+  }
+  if (!fittings.pylons) return;
+  const auto [left, right] = *fittings.pylons;
+  for (const Vec3& foot : {left, right})
+    mesh.lathe(foot, {{0.13f, 0}, {0.09f, pylonHeight - 0.2f}, {0, pylonHeight}}, palette::white, 5);
+  drawBunting(mesh, left + math::up * buntingHeight, right + math::up * buntingHeight);
 }
 
 void drawChequers(MeshBuilder& mesh, Vec2 centre, int columns, int rows, float square) {
@@ -83,7 +114,6 @@ void drawChequers(MeshBuilder& mesh, Vec2 centre, int columns, int rows, float s
 
 /// Two towers and a banner over the track, which reads from both sides.
 void drawArch(MeshBuilder& mesh, std::string_view word, Color color, Lod lod) {
-  constexpr float towerAside = railAside + 1, bannerHeight = 7.6f;
   mesh.mirrored([&] {
     for (float i = 0; i < 6; ++i) {
       mesh.cylinder({towerAside, i * 1.5f, 0}, 0.65f, 1.5f, int(i) % 2 ? palette::white : color, 8);
@@ -100,6 +130,16 @@ void drawArch(MeshBuilder& mesh, std::string_view word, Color color, Lod lod) {
   }
 }
 
+/// The towers, their flags and the banner of an arch, about its middle.
+Solids archSolids() {
+  Solids solids{solidBlock({0, bannerHeight - 1.05f, 0}, {2 * towerAside, 2.1f, 0.4f})};
+  for (const float side : sides) {
+    solids.push_back(solidPost({side * towerAside, 0, 0}, 0.65f, 10.5f));
+    addSolids(solids, flagSolids({side * towerAside, 10.2f, 0}, 2.6f));
+  }
+  return solids;
+}
+
 void drawFinish(MeshBuilder& mesh, Lod lod) {
   drawArch(mesh, "FINISH", palette::red, lod);
   const auto lying = mesh.at({}, {-90, 0, 0});
@@ -113,17 +153,43 @@ void drawEndHedge(MeshBuilder& mesh, Lod) {
 }
 
 std::shared_ptr<const physics::Scenery> railWalls(const Line& line) {
+  // A horse leans into a bend and its head reaches ahead of its body, so the walls reach in from the rails by as much.
+  constexpr float thickness = 0.4f, reachingIn = 0.25f;
   const float from = -Racecourse::runUp, to = line.length() + Racecourse::runOut;
   Solids walls;
   for (const float side : sides) {
-    const std::vector<Vec3> posts = railPosts(line, from, to, side);
+    std::vector<Vec3> posts;
+    for (const float along : steps(from, to, fenceSpan))
+      posts.push_back(line.point(along, side * (railAside - reachingIn / 2)));
     for (std::size_t i = 1; i < posts.size(); ++i)
-      walls.push_back(solidWall(posts[i - 1], posts[i], 0.4f, barrierHeight));
+      walls.push_back(solidWall(posts[i - 1], posts[i], thickness + reachingIn, barrierHeight));
   }
   for (const float end : {from, to}) {
     walls.push_back(solidWall(line.point(end, -railAside), line.point(end, railAside), 2, barrierHeight));
   }
   return std::make_shared<physics::Scenery>(std::move(walls));
+}
+
+/// Flags, boards, pylons and the finish arch: characters never get to them, and cameras pass through them, but they
+/// are there to be found.
+std::shared_ptr<const physics::Scenery> fittingSolids(const Line& line) {
+  const float from = -Racecourse::runUp, to = line.length() + Racecourse::runOut;
+  Solids solids;
+  const std::vector<float> joints = steps(from, to, stretchLength);
+  for (std::size_t i = 1; i < joints.size(); ++i) {
+    const Fittings fittings = fittingsOf(line, joints[i - 1], joints[i]);
+    for (const float along : fittings.boards)
+      addSolids(solids, {solidBlock({0, 0, -0.09f}, {2.9f, 2.7f, 0.3f})}, bendBoardPose(line, along));
+    for (const float along : fittings.flags) {
+      for (const float side : sides) addSolids(solids, flagSolids(line.point(along, side * flagAside), flagHeight));
+    }
+    if (!fittings.pylons) continue;
+    const auto [left, right] = *fittings.pylons;
+    for (const Vec3& foot : {left, right}) solids.push_back(solidPost(foot, 0.13f, pylonHeight));
+    addSolids(solids, buntingSolids(left + math::up * buntingHeight, right + math::up * buntingHeight));
+  }
+  addSolids(solids, archSolids(), line.pose(line.length()));
+  return std::make_shared<physics::Scenery>(std::move(solids));
 }
 
 scene::Object& addChildAt(scene::Object& parent, std::string name, const Pose& pose) {
@@ -134,6 +200,7 @@ scene::Object& addChildAt(scene::Object& parent, std::string name, const Pose& p
 void addMarquees(scene::Object& parent, const Line& line, std::vector<Clearing>& clearings) {
   constexpr float radius = 5;
   int count = 0;
+  Solids solids;
   for (const float along : steps(10, line.length() + 30, 75)) {
     const Vec3 spot = line.point(along, (count % 2 ? 1 : -1) * (railAside + 11));
     const auto isInTheWay = [spot](const Clearing& other) {
@@ -145,7 +212,11 @@ void addMarquees(scene::Object& parent, const Line& line, std::vector<Clearing>&
     addStructure(parent, [spot, count](MeshBuilder& mesh, Lod) {
       drawMarquee(mesh, spot, festive(2 * count));
     }).drawDistance = sightDistance;
+    addSolids(solids, marqueeSolids(spot));
   }
+  parent.addChild("Marquees")
+      .add<physics::SceneryCollider>(std::make_shared<physics::Scenery>(std::move(solids)))
+      .blocksCharacters = false;
 }
 
 void drawWing(MeshBuilder& mesh) {
@@ -211,6 +282,7 @@ void addRacecourse(scene::Object& parent, const Racecourse& course) {
   const float from = -Racecourse::runUp, to = line.length() + Racecourse::runOut;
   scene::Object& track = parent.addChild("Track");
   track.add<physics::SceneryCollider>(railWalls(line));
+  track.addChild("Fittings").add<physics::SceneryCollider>(fittingSolids(line)).blocksCharacters = false;
   addBackdrop(track, [course](MeshBuilder& mesh) { drawSurface(mesh, course); });
   const std::vector<float> joints = steps(from, to, stretchLength);
   for (std::size_t i = 1; i < joints.size(); ++i) {
@@ -232,6 +304,19 @@ float stallAside(int stall, int stalls) { return halfWidth * (float(2 * stall + 
 
 GateWings addStartGates(scene::Object& object, int stalls) {
   addStructure(object, [stalls](MeshBuilder& mesh, Lod lod) { drawStalls(mesh, stalls, lod); });
+  Solids frame = archSolids();
+  const float width = 2 * halfWidth / float(stalls);
+  for (int i = 0; i <= stalls; ++i) {
+    for (const float z : {0.0f, -3.0f})
+      frame.push_back(solidBlock({width * float(i) - halfWidth, 0, z}, Vec3(0.16f, 1.55f, 0.16f)));
+  }
+  for (int i = 0; i < stalls; ++i) {
+    frame.push_back({physics::Shape::box({1, 1.1f, 0.2f}), {{stallAside(i, stalls), 6, 0}, {}}});
+  }
+  Solids solids;
+  addSolids(solids, frame, object.pose());
+  object.add<physics::SceneryCollider>(std::make_shared<const physics::Scenery>(std::move(solids))).blocksCharacters =
+      false;
   const float wingWidth = halfWidth / float(stalls);
   GateWings wings;
   for (int stall = 0; stall < stalls; ++stall) {

@@ -172,7 +172,9 @@ Vec3 Animal::keepMuzzleOut(Vec3 across, float seconds) const {
 void Animal::glanceOff(Vec3 wanted, Vec3 moved, float seconds) {
   const Vec3 heading = math::normalized(wanted);
   const float progress = std::max(glm::dot(moved, heading), 0.0f) / seconds;
-  speed = math::moveTowards(speed, std::min(speed, progress + wastedSpeed), 2 * braking * seconds);
+  // Head on into a wall it gets nowhere, and comes to a stand instead of running on the spot.
+  const float push = wastedSpeed * math::clamp01(progress / wastedSpeed);
+  speed = math::moveTowards(speed, std::min(speed, progress + push), 2 * braking * seconds);
   // One that is only steered lines up with the rail by itself.
   constexpr float leastProgress = 0.1f, liningUp = 4;
   if (wantedYaw || progress < leastProgress) return;

@@ -25,6 +25,12 @@ float pitchAt(float height) {
 
 }  // namespace
 
+void FreeLook::onEnable() {
+  snap();
+  // Switched on during a frame, it is drawn before its first late frame.
+  if (target) onLateFrame();
+}
+
 void FreeLook::onLateFrame() {
   if (!target) return;
   const float seconds = time::delta();

@@ -33,7 +33,7 @@ class FreeLook : public scene::Component {
   float swingRate = 1.6f;   ///< How eagerly it gets behind a galloping target, per second. A race wants about 4.
 
  private:
-  void onEnable() override { snap(); }
+  void onEnable() override;
   void onLateFrame() override;
   void cutTo(const scene::Object& followed);
   void readInput(float seconds);

@@ -105,6 +105,58 @@ scene::Objects overlapSphere(Vec3 center, float radius) {
   return found;
 }
 
+namespace {
+
+bool isMovingSolid(const Proxy& proxy) { return proxy.isMover && !proxy.isTrigger && !proxy.isLoose; }
+bool isCheckedSolid(const Proxy& proxy) { return isMovingSolid(proxy) || proxy.isObstacle(); }
+
+}  // namespace
+
+std::vector<Overlap> moversInSolids(float tolerance) {
+  World& world = World::current();
+  world.catchUp();
+  const std::vector<Proxy*>& movers = world.allMovers();
+  std::vector<Overlap> found;
+  for (const Proxy* mover : movers) {
+    if (!isMovingSolid(*mover)) continue;
+    const Convex body = mover->convex();
+    world.collect(Role::Solid, body.bounds(), world.scratch);
+    for (const auto& [convex, owner] : world.scratch) {
+      if (!isCheckedSolid(*owner) || isWithin(owner->object(), mover->object()) ||
+          isWithin(mover->object(), owner->object())) {
+        continue;
+      }
+      if (isMovingSolid(*owner) && owner->serial < mover->serial) continue;
+      const float depth = -nearest(body, convex).distance;
+      if (depth <= tolerance) continue;
+      const auto known = std::ranges::find_if(found, [&](const Overlap& overlap) {
+        return overlap.object.get() == &mover->object() && overlap.other.get() == &owner->object();
+      });
+      if (known == found.end()) {
+        found.push_back({mover->object(), owner->object(), depth});
+      } else {
+        known->depth = std::max(known->depth, depth);
+      }
+    }
+  }
+  return found;
+}
+
+std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance) {
+  World& world = World::current();
+  const btSphereShape sphere(radius);
+  std::optional<Overlap> deepest;
+  const auto note = [&](const Proxy& proxy, float depth) {
+    if (depth > tolerance && (!deepest || depth > deepest->depth)) deepest = Overlap{proxy.object(), {}, depth};
+  };
+  world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch);
+  for (const auto& [convex, owner] : world.scratch) {
+    if (!owner->isTrigger && !owner->isLoose) note(*owner, -nearest(Convex::at(sphere, center), convex).distance);
+  }
+  for (const Proxy* terrain : world.terrains()) note(*terrain, -clearance(*terrain->land, center, radius));
+  return deepest;
+}
+
 std::optional<float> terrainHeight(Vec3 point) {
   const Proxy* terrain = World::current().terrainAt(point);
   return terrain ? std::optional(terrain->land->heightAt(point)) : std::nullopt;

@@ -31,6 +31,21 @@ std::vector<Hit> sphereCastAll(Vec3 origin, float radius, Vec3 direction, float 
 /// Each object with a collider or a trigger that reaches into the sphere, once.
 scene::Objects overlapSphere(Vec3 center, float radius);
 
+/// How deep one collider reaches into another, or a sphere into a collider or the terrain.
+struct Overlap {
+  Ref<scene::Object> object, other;  ///< `object` is the mover; none for a sphere.
+  float depth = 0;
+};
+
+/// For checking what the player sees, at some cost: each pair of a solid collider that moves (a character's among
+/// them) and another solid one that moves, or a still one that blocks characters, reaching deeper than `tolerance`
+/// into each other. Once a pair; none within one object and what lies below it, and none with the terrain, a trigger
+/// or a loose rigid body.
+std::vector<Overlap> moversInSolids(float tolerance);
+/// The deepest that a solid collider (but a loose rigid body) or the terrain reaches into a sphere, when deeper than
+/// `tolerance`.
+std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance);
+
 /// The height of the terrain at a point's x and z, if there is any terrain there.
 std::optional<float> terrainHeight(Vec3 point);
 /// The height of what one would stand on at a point: the terrain, or a still obstacle such as a bridge whose top is

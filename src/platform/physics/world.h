@@ -37,9 +37,13 @@ class World : public scene::Service {
   void add(RigidBody& body) { bodies.push_back(&body); }
   void remove(RigidBody& body) { std::erase(bodies, &body); }
 
+  /// Gives the colliders that have moved their objects' present poses.
+  void catchUp();
   /// Replaces `parts` by the solid parts, or the triggers, that may reach into the bounds.
   void collect(Role role, const Bounds& within, std::vector<Part>& parts);
   const std::vector<Proxy*>& terrains() const { return lands; }
+  /// The solid colliders and triggers that have moved or are characters.
+  const std::vector<Proxy*>& allMovers() const { return movers; }
   /// The highest terrain at a point's x and z, or null.
   const Proxy* terrainAt(Vec3 point) const;
   /// Made when a rigid body first comes loose.
@@ -57,7 +61,6 @@ class World : public scene::Service {
 
   void onPhase(scene::Phase phase) override;
   void stepBodies();
-  void catchUp();
   Index& indexOf(const Proxy& proxy) { return proxy.isTrigger ? triggers : solids; }
 
   Index solids;

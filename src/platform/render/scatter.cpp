@@ -84,6 +84,12 @@ ScatterRenderer::LayoutPtr ScatterRenderer::layout(std::vector<Placement> placem
   return layout([placements = std::move(placements)] { return placements; });
 }
 
+void ScatterRenderer::forEachCopy(const LayoutPtr& copies, const std::function<void(const Mat4&)>& visit) {
+  for (const Layout::Cell& cell : copies->cells()) {
+    for (const Layout::Copy& copy : cell.copies) visit(copy.matrix);
+  }
+}
+
 ScatterRenderer::ScatterRenderer(MeshPtr mesh, LayoutPtr copies, MaterialPtr material)
     : mesh(std::move(mesh)), copies(std::move(copies)) {
   setMaterial(std::move(material));

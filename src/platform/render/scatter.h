@@ -22,6 +22,8 @@ class ScatterRenderer : public Renderer {
   /// `place` is called at the first drawing, so a run that draws nothing never pays for it.
   static LayoutPtr layout(std::function<std::vector<Placement>()> place);
   static LayoutPtr layout(std::vector<Placement> placements);
+  /// Visits the matrix of each copy, placing them first if they have not been.
+  static void forEachCopy(const LayoutPtr& copies, const std::function<void(const Mat4&)>& visit);
 
   ScatterRenderer(MeshPtr mesh, LayoutPtr copies, MaterialPtr material = {});
 

@@ -16,9 +16,13 @@ class Portrait : public scene::Component {
   void onEnable() override {
     startedAt = time::now();
     side = room(-sweep) + room(-sweep / 2) > room(sweep) + room(sweep / 2) ? -1 : 1;
+    // It is drawn before its first late frame.
+    place();
   }
 
-  void onLateFrame() override {
+  void onLateFrame() override { place(); }
+
+  void place() {
     const float angle = side * math::lerp(sweep, 15.0f, math::smoothStep(-3, 7, float(time::now() - startedAt)));
     object().setPosition(focus() + towardsEye(angle) * room(angle));
     object().lookAt(focus());

@@ -4,6 +4,7 @@
 #include "modes/race/pacer.h"
 #include "modes/race/ranking.h"
 #include "platform/animal/ai.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/renderer.h"
 
 namespace brindlemoor::scenes {
@@ -31,33 +32,90 @@ float lineAside(const Field& field, float lane, float along) {
   return aside;
 }
 
-/// Bends the next stretch of an opponent's line round the player, since racers pass through each other.
+/// Bends the next stretch of an opponent's line round the player, and round the opponents quicker than it, since
+/// racers pass through each other. Squeezed, it drops in behind.
 class GivingWay : public scene::Component {
  public:
-  GivingWay(art::Line line, scene::Object& player) : line(std::move(line)), player(player) {}
+  GivingWay(art::Line line, scene::Object& player, int rank) : line(std::move(line)), player(player), rank(rank) {}
 
   std::vector<Vec2> course;  ///< Of each waypoint: metres along the track, and aside.
 
  private:
+  struct Rival {
+    Ref<RacerProgress> progress;
+    float berth = 0;         ///< From its middle to ours.
+    bool isQuicker = false;  ///< The player, or an opponent of a better rank.
+    bool isPlayer = false;
+    float side = 0;  ///< Of it, on which we stay.
+  };
+
   void onFirstFrame() override {
+    constexpr float playersBerth = 1.6f, spacing = 0.25f;
     runner = get<animal::WaypointRunner>();
     own = get<RacerProgress>();
-    players = player->get<RacerProgress>();
+    const float radius = get<physics::CharacterController>()->radius;
+    // The least of them first, so that the player's berth, given last, always holds.
+    std::vector<Ref<GivingWay>> others = scene::findAll<GivingWay>();
+    std::erase_if(others, [this](const Ref<GivingWay>& other) { return other.get() == this; });
+    std::ranges::sort(others, std::greater(), [](const Ref<GivingWay>& other) { return other->rank; });
+    for (const Ref<GivingWay>& other : others) {
+      const float berth = radius + other->get<physics::CharacterController>()->radius + spacing;
+      rivals.push_back({other->get<RacerProgress>(), berth, other->rank < rank});
+    }
+    rivals.push_back({player->get<RacerProgress>(), playersBerth, true, true});
+  }
+
+  /// Whether it keeps out of a rival's way: the player's from near, and an opponent's when it is alongside.
+  static bool givesWayTo(const Rival& rival, float ahead) {
+    constexpr float playersReach = 14, lengthAndAHalf = 4;
+    return std::abs(ahead) <= (rival.isPlayer ? playersReach : lengthAndAHalf);
+  }
+
+  /// How far from a rival it keeps. A slower one that is level with it goes round it, so it only holds its line.
+  float berthFrom(const Rival& rival, float ahead, float room) const {
+    constexpr float clearlyAhead = 1;
+    return rival.isQuicker || ahead > clearlyAhead ? rival.berth : std::min(rival.berth, room);
   }
 
   void onFrame() override {
-    constexpr float berth = 2.2f, alongside = 6, near = 14;
-    const float along = own->distanceAlongTrack, gap = std::abs(along - players->distanceAlongTrack);
-    if (gap > near) return;
-    const float taken = asideOf(*players);
-    if (gap > alongside || side == 0) {
-      const bool isByRail = std::abs(taken) + berth > outermost;
-      side = std::copysign(1.0f, isByRail ? -taken : asideOf(*own) - taken);
+    constexpr float alongside = 6, squeezed = 2.5f, droppingBack = 2;
+    const float along = own->distanceAlongTrack;
+    const auto first = std::ranges::upper_bound(course, along, {}, [](Vec2 place) { return place.x; });
+    std::vector<float> asides;
+    for (auto each = first; each != course.end() && each->x < along + 9; ++each) asides.push_back(each->y);
+    std::vector<const Rival*> near;
+    for (Rival& rival : rivals) {
+      if (!rival.progress || !rival.progress->object().activeInHierarchy()) continue;
+      const float ahead = rival.progress->distanceAlongTrack - along;
+      if (!givesWayTo(rival, ahead)) {
+        rival.side = 0;
+        continue;
+      }
+      const float taken = asideOf(*rival.progress), room = std::abs(asideOf(*own) - taken);
+      if (std::abs(ahead) > alongside || rival.side == 0) {
+        // Round the player on the far side when it hugs the rail; round an opponent on the side it is already on.
+        const bool isByRail = rival.isPlayer && std::abs(taken) + rival.berth > outermost;
+        rival.side = std::copysign(1.0f, isByRail ? -taken : asideOf(*own) - taken);
+      }
+      const float berth = berthFrom(rival, ahead, room);
+      for (float& aside : asides) aside = rival.side * std::max(rival.side * aside, rival.side * taken + berth);
+      near.push_back(&rival);
     }
-    for (auto each = std::ranges::upper_bound(course, along, {}, [](Vec2 place) { return place.x; });
-         each != course.end() && each->x < along + 9; ++each) {
-      const float aside = std::min(std::max(side * each->y, side * taken + berth), outermost);
-      runner->waypoints[each - course.begin()] = line.point(each->x, side * aside);
+    if (near.empty() || asides.empty()) return;
+    for (float& aside : asides) aside = std::clamp(aside, -outermost, outermost);
+    for (std::size_t i = 0; i < asides.size(); ++i) {
+      const auto index = std::size_t(first - course.begin()) + i;
+      runner->waypoints[index] = line.point(course[index].x, asides[i]);
+    }
+    // No room beside one that is level with it or just ahead: it eases off until it is behind.
+    for (const Rival* rival : near) {
+      const float ahead = rival->progress->distanceAlongTrack - along;
+      const float taken = asideOf(*rival->progress);
+      const float room = std::min(std::abs(asides.front() - taken), std::abs(asideOf(*own) - taken));
+      if (ahead > -1 && ahead < squeezed && room < rival->berth - 0.05f) {
+        const Ref<animal::Animal> legs = rival->progress->get<animal::Animal>();
+        runner->speed = std::min(runner->speed, legs ? legs->groundSpeed() - droppingBack : runner->speed * 0.75f);
+      }
     }
   }
 
@@ -68,20 +126,23 @@ class GivingWay : public scene::Component {
 
   art::Line line;
   Ref<scene::Object> player;
+  int rank;
   Ref<animal::WaypointRunner> runner;
-  Ref<RacerProgress> own, players;
-  float side = 0;  ///< Of the player, on which it stays.
+  Ref<RacerProgress> own;
+  std::vector<Rival> rivals;
 };
 
 void sendRunning(scene::Object& horse, const Field& field, float lane, int rank, scene::Object& player) {
   addLegs(horse.setTag(tags::opponent), art::Species::Stallion);
+  // Nor the player's horse nor another can run through it.
+  horse.get<physics::CharacterController>()->blocksCharacters = true;
   horse.add<RacerProgress>();
   auto& pacer = horse.add<Pacer>();
   pacer.distance = field.line.length();
   pacer.dueAfter = field.winningTime() * (1 + finishingGap * float(rank));
   pacer.dash = dashes.at(rank);
 
-  auto& manners = horse.add<GivingWay>(field.line, player);
+  auto& manners = horse.add<GivingWay>(field.line, player, rank);
   auto& runner = horse.add<animal::WaypointRunner>();
   runner.jumpsObstacles = false;
   const float pullUpAt = field.line.length() + art::Racecourse::runOut - 5 - float(rank % 3) * 1.5f;

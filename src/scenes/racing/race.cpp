@@ -126,7 +126,7 @@ RaceModeManager& addManager(LevelBuilder& level, const Course& course) {
   const Racer player = addRacer(mode, *level.spawn, Turnout::Saddle, 0);
   manager.Player = giveToPlayer(player, canter, sprint, {1, 1.15f});
   manager.Rider = player.rider;
-  addFinishCamera(player.horse, {-1.2f, 2.2f, 5.5f});
+  addFinishCamera(player.horse, {-1.2f, 2.7f, 5.5f});
   manager.freeLook = addChaseCamera(mode, player.horse, 6, 0.53f);
   manager.RaceCamera = manager.freeLook->object();
 
@@ -254,6 +254,8 @@ void sections::racecourse(LevelBuilder& level, const data::Node& section) {
   beepWithCountdown(level.driver);
   scene::Object& horse = hasWagons ? addPlayersWagon(level, manager, start) : manager.Player->object();
   keepOnCourse(horse, course.line);
+  // Opponents cannot run through it.
+  horse.get<physics::CharacterController>()->blocksCharacters = true;
   art::addConfetti(*manager.RaceCameraEffect);
   manager.RaceCameraEffect->setParent(&horse, scene::Keep::Local);
 

@@ -47,6 +47,44 @@ TEST_F(Queries, AllHitsIncludeTheStartAndOverlapsIncludeTriggers) {
   EXPECT_THAT(names, testing::UnorderedElementsAre("self", "zone", "ground"));
 }
 
+TEST_F(Queries, WhatReachesIntoWhatCountsBodiesAndSolidsDeeperThanTheTolerance) {
+  // The wall of the scenery is from z = 19.5 to 20.5.
+  scene::Object& horse = objectAt({0, 0, 19.3f}, "horse");
+  horse.add<CharacterController>(0.5f, 2);
+  horse.addChild("saddle").add<BoxCollider>(Vec3(0.2f), math::up * 1.5f);
+  objectAt({0.6f, 0, 19.3f}, "pony").add<CharacterController>(0.5f, 2);
+  objectAt({0.98f, 0, 8}, "foal").add<CharacterController>(0.5f, 2);  // 2 cm into the wolf
+  objectAt({0, 0, 3}, "colt").add<CharacterController>(0.5f, 2);      // in the trigger
+  objectAt({3, 1, 5}, "log").add<CapsuleCollider>().blocksCharacters = false;
+
+  std::vector<std::string> pairs;
+  for (const Overlap& overlap : moversInSolids(0.03f)) {
+    const std::string names[] = {overlap.object->name(), overlap.other->name()};
+    pairs.push_back(std::min(names[0], names[1]) + " " + std::max(names[0], names[1]));
+    EXPECT_NEAR(overlap.depth, pairs.back() == "horse pony" ? 0.4f : 0.3f, 0.01f) << pairs.back();
+  }
+  EXPECT_THAT(pairs, testing::UnorderedElementsAre("horse pony", "horse scenery", "pony scenery"));
+
+  struct Case {
+    Vec3 center;
+    const char* name;
+    float depth;
+  };
+  for (const Case& each : {Case{{0, 1, 0.4f}, "self", 0.2f},
+                           {{5, -0.5f, 5}, "ground", 0.6f},
+                           {{0, 1, 0.58f}, nullptr, 0},
+                           {{0, 1, 3}, "colt", 0.6f},
+                           {{0, 1, 5}, nullptr, 0},
+                           {{3, 1, 5}, "log", 0.6f}}) {
+    SCOPED_TRACE(each.center.z);
+    const auto inside = sphereInSolids(each.center, 0.1f, 0.03f);
+    ASSERT_EQ(inside.has_value(), each.name != nullptr);
+    if (!inside) continue;
+    EXPECT_EQ(inside->object->name(), each.name);
+    EXPECT_NEAR(inside->depth, each.depth, 0.01f);
+  }
+}
+
 TEST_F(Queries, TheGroundIsADeckFromAboveAndTheLandFromBelow) {
   EXPECT_NEAR(groundHeight({20, 1, 0}), 1.2f, 0.01f);
   EXPECT_NEAR(groundHeight({20, 0, 0}), 0, 0.01f);

@@ -1,3 +1,4 @@
+#include "app/screen_size.h"
 #include "playtest/commands/command.h"
 #include "playtest/level_play.h"
 #include "scenes/levels/catalogue.h"
@@ -16,6 +17,7 @@ struct Options {
   float freeMinutes = 25;
   bool idle = false;
   std::string shots;
+  std::string size = "1280x720";
   bool inWindow = false;
 };
 
@@ -33,8 +35,10 @@ std::vector<LevelId> chosenLevels(const std::vector<std::string>& words) {
 std::shared_ptr<device::Window> windowFor([[maybe_unused]] const Options& options) {
 #ifndef BRINDLEMOOR_HEADLESS
   if (options.inWindow || !options.shots.empty()) {
+    const std::optional<glm::ivec2> size = app::parseScreenSize(options.size);
+    if (!size) throw CLI::ValidationError("--size", app::screenSizeHint);
     return std::make_shared<device::Window>(
-        device::Window::Options{.offscreen = !options.inWindow, .waitsForDisplay = false});
+        device::Window::Options{.size = *size, .offscreen = !options.inWindow, .waitsForDisplay = false});
   }
 #endif
   return {};
@@ -50,6 +54,7 @@ bool playAndReport(const Options& options, LevelId level, const std::shared_ptr<
 #endif
   const Result result = playLevel(trial, level, options.idle, options.freeMinutes);
   printLine(fmt::format("{} {}", level.name(), result.text()));
+  if (const std::string worst = result.measures.worst(); !worst.empty()) printLine("  inside: " + worst);
 #ifndef BRINDLEMOOR_HEADLESS
   if (photographer) printLine("  " + photographer->finish());
 #endif
@@ -76,6 +81,7 @@ const Command command("levels", [](CLI::App& line) -> Run {
 #ifndef BRINDLEMOOR_HEADLESS
   line.add_option("--shots", options->shots, "Save pictures of each level in this folder")->type_name("DIR");
   line.add_flag("--window", options->inWindow, "Play in a window, as fast as it draws");
+  line.add_option("--size", options->size, "Of the window or the pictures, in pixels")->type_name("WxH");
 #endif
   return [options] { return playLevels(*options); };
 });

@@ -1,0 +1,117 @@
+#include "playtest/measures.h"
+
+#include "flow/level/game_manager.h"
+#include "platform/physics/queries.h"
+#include "platform/render/camera.h"
+
+namespace brindlemoor::playtest {
+namespace {
+
+/// Single trees may be planted or felled as the level goes on.
+constexpr std::uint64_t framesBetweenLooks = 60;
+
+std::string nameOf(const Ref<scene::Object>& object) { return object ? object->name() : "?"; }
+
+/// The farthest that a crown reaches from its tree's foot.
+float reachOf(const std::vector<art::CrownPart>& parts) {
+  float reach = 0;
+  for (const auto& [centre, radii] : parts)
+    reach = std::max(reach, glm::length(centre) + std::max({radii.x, radii.y, radii.z}));
+  return reach;
+}
+
+}  // namespace
+
+void Measures::afterFrame() {
+  const double now = time::now();
+  const double step = lastNow < 0 ? 0 : now - lastNow;
+  lastNow = now;
+  if (!GameManager::Instance || step <= 0) return;
+
+  if (GameManager::Instance.get() != treesFoundFor || time::frameCount() - treesFoundAt >= framesBetweenLooks) {
+    findTrees();
+  }
+  if (isCameraInside(step)) cameraInsideSeconds += step;
+  const std::vector<physics::Overlap> overlaps = physics::moversInSolids(tolerance);
+  if (!overlaps.empty()) overlapSeconds += step;
+  for (const physics::Overlap& overlap : overlaps) {
+    secondsOf[nameOf(overlap.object) + " in " + nameOf(overlap.other)] += step;
+  }
+}
+
+void Measures::findTrees() {
+  const bool isNewLevel = std::exchange(treesFoundFor, GameManager::Instance.get()) != GameManager::Instance.get();
+  treesFoundAt = time::frameCount();
+  if (crownParts.empty()) {
+    for (int kind = 0; kind < art::treeKinds; ++kind) crownParts.push_back(art::crownOf(art::Tree(kind)));
+  }
+  singleTrees.clear();
+  if (isNewLevel) crowns.clear();
+  for (Ref<art::Trees>& trees : scene::findAll<art::Trees>()) {
+    if (!trees->copies) {
+      singleTrees.push_back(std::move(trees));
+      continue;
+    }
+    if (!isNewLevel) continue;
+    const std::vector<art::CrownPart>& parts = crownParts[int(trees->kind)];
+    render::ScatterRenderer::forEachCopy(trees->copies, [&](const Mat4& matrix) {
+      const float scale = glm::length(Vec3(matrix[1]));
+      crowns.push_back({glm::inverse(matrix), Vec3(matrix * Vec4(0, 0, 0, 1)), reachOf(parts) * scale, scale, &parts});
+    });
+  }
+}
+
+bool Measures::isInCrown(const Crown& crown, Vec3 point, float radius) const {
+  if (glm::distance(point, crown.middle) > crown.reach + radius) return false;
+  const Vec3 local = crown.fromWorld * Vec4(point, 1);
+  // The sphere's reach, less the tolerance, widens each ellipsoid in the tree's own measure.
+  const float widening = (radius - tolerance) / crown.scale;
+  return std::ranges::any_of(*crown.parts, [&](const art::CrownPart& part) {
+    const Vec3 scaled = (local - part.centre) / glm::max(part.radii + widening, Vec3(0.01f));
+    return glm::dot(scaled, scaled) < 1;
+  });
+}
+
+bool Measures::isCameraInside(double step) {
+  const Ref<render::Camera> camera = render::Camera::main();
+  if (!camera) return false;
+  // A sphere round the middle of the near plane, through its corners.
+  const scene::Object& eye = camera->object();
+  const Vec3 corner = camera->screenToDirection({0, 0});
+  const float cornerDepth = glm::dot(corner, eye.forward());
+  const Vec3 middle = eye.position() + eye.forward() * camera->nearClip;
+  const float radius = glm::distance(eye.position() + corner * (camera->nearClip / cornerDepth), middle);
+
+  std::optional<std::string> inside;
+  if (const auto solid = physics::sphereInSolids(middle, radius, tolerance)) inside = nameOf(solid->object);
+  for (const Crown& crown : crowns) {
+    if (!inside && isInCrown(crown, middle, radius)) inside = "a tree";
+  }
+  for (const Ref<art::Trees>& tree : singleTrees) {
+    if (inside || !tree) continue;
+    const Mat4& matrix = tree->object().matrix();
+    const float scale = glm::length(Vec3(matrix[1]));
+    const std::vector<art::CrownPart>& parts = crownParts[int(tree->kind)];
+    const Crown crown{glm::inverse(matrix), Vec3(matrix[3]), reachOf(parts) * scale, scale, &parts};
+    if (isInCrown(crown, middle, radius)) inside = tree->object().name();
+  }
+  if (inside) secondsOf["the camera (" + camera->object().name() + ") in " + *inside] += step;
+  return inside.has_value();
+}
+
+std::string Measures::text() const {
+  return fmt::format("camera_inside_s={:.2f} overlap_s={:.2f}", cameraInsideSeconds, overlapSeconds);
+}
+
+std::string Measures::worst() const {
+  std::vector<std::pair<double, std::string>> longest;
+  for (const auto& [what, seconds] : secondsOf) longest.emplace_back(seconds, what);
+  std::ranges::sort(longest, std::greater());
+  std::string text;
+  for (std::size_t i = 0; i < std::min<std::size_t>(longest.size(), 6); ++i) {
+    text += fmt::format("{}{} {:.2f} s", i ? "; " : "", longest[i].second, longest[i].first);
+  }
+  return text;
+}
+
+}  // namespace brindlemoor::playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "art/valley/plants.h"
+
+namespace brindlemoor::playtest {
+
+/// What looks wrong in play, measured after each frame in seconds of game time: frames in which the main camera is
+/// inside a solid thing or the leaves of a tree, and frames in which a body is inside another body or a solid thing.
+class Measures {
+ public:
+  /// How deep something may reach in before it counts.
+  static constexpr float tolerance = 0.03f;
+
+  void afterFrame();
+
+  double cameraInsideSeconds = 0;
+  double overlapSeconds = 0;
+  /// "camera_inside_s=0.0 overlap_s=1.3"
+  std::string text() const;
+  /// The things that were in one another longest, for a person to look into.
+  std::string worst() const;
+
+ private:
+  struct Crown {
+    Mat4 fromWorld;
+    Vec3 middle;
+    float reach, scale;
+    const std::vector<art::CrownPart>* parts;
+  };
+
+  void findTrees();
+  bool isCameraInside(double step);
+  bool isInCrown(const Crown& crown, Vec3 point, float radius) const;
+
+  double lastNow = -1;
+  std::uint64_t treesFoundAt = 0;
+  const void* treesFoundFor = nullptr;
+  std::vector<std::vector<art::CrownPart>> crownParts;
+  std::vector<Crown> crowns;  ///< Of the scattered trees, which never move.
+  std::vector<Ref<art::Trees>> singleTrees;
+  std::map<std::string, double> secondsOf;  ///< "the camera in Track", "Thunder in Comet"
+};
+
+}  // namespace brindlemoor::playtest
