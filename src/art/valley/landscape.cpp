@@ -10,6 +10,33 @@ constexpr Vec3 platformSize{8.6f, 0.16f, 32};
 constexpr float boundaryThickness = 6, boundaryHeight = 40;
 constexpr float thickestSpacing = 8;
 
+/// The room that a tree of scale 1 takes up, for keeping cameras out: its crown, and its trunk a little stouter than
+/// the solid that stops riders, so that a look past the trunk meets this first.
+Solids canopyOf(Tree kind) {
+  constexpr float margin = 0.2f;
+  const std::vector<CrownPart> crown = crownOf(kind);
+  float trunkTop = crown.front().centre.y;
+  Solids room;
+  for (const auto& [centre, radii] : crown) {
+    trunkTop = std::min(trunkTop, centre.y);
+    const float across = std::max(radii.x, radii.z), high = radii.y;
+    if (high >= across) {
+      room.push_back({physics::Shape::capsule(across + margin, 2 * (high + margin)), {centre, {}}});
+      continue;
+    }
+    // A flat clump lies within a ring of balls as high as it is, which reach as far out as it does. Riders pass
+    // close beneath the lowest, so these keep only a thin margin below.
+    constexpr int around = 6;
+    const float ring = across - high + margin, ball = high + 0.05f;
+    room.push_back({physics::Shape::sphere(ball), {centre, {}}});
+    for (int i = 0; i < around; ++i) {
+      room.push_back({physics::Shape::sphere(ball), {centre + math::heading(360.0f * float(i) / around) * ring, {}}});
+    }
+  }
+  room.push_back(solidPost({}, trunkRadius + 0.1f, trunkTop));
+  return room;
+}
+
 }  // namespace
 
 std::optional<float> Deck::heightAt(Vec3 point) const {
@@ -138,6 +165,14 @@ void Landscape::plantTree(Tree kind, Vec2 at, float size, math::Random& random) 
   render::Placement tree = plantedAt(onLand(at), size, random);
   tree.scale.y *= random.range(0.95f, 1.15f);
   trees[int(kind)].push_back(tree);
+  addCanopy(kind, tree);
+}
+
+void Landscape::addCanopy(Tree kind, const render::Placement& tree) {
+  for (const auto& [shape, pose] : canopyOf(kind)) {
+    canopies.push_back({shape.scaled(tree.scale),
+                        {tree.position + tree.rotation * (pose.position * tree.scale), tree.rotation * pose.rotation}});
+  }
 }
 
 void Landscape::sowWoods(math::Random& random) {
@@ -146,7 +181,10 @@ void Landscape::sowWoods(math::Random& random) {
     toBuilt.add(at, {}, [&](Vec2 offset) { return glm::length(offset) - trunkRadius * size; });
   };
   for (const Plan::SingleTree& tree : plan.trees) {
-    if (tree.name.empty()) plantTree(tree.kind, tree.at, tree.size, random);
+    if (tree.name.empty())
+      plantTree(tree.kind, tree.at, tree.size, random);
+    else
+      addCanopy(tree.kind, {onLand(tree.at), {}, Vec3(tree.size)});
     addTrunk(tree.at, tree.size);
   }
   for (const Plan::Wood& wood : plan.woods) {

@@ -35,6 +35,7 @@ struct Landscape {
   /// The trees without a name, by kind, and the boulders and bushes.
   std::vector<render::Placement> trees[treeKinds], rocks, bushes;
   Solids walls, obstacles;
+  Solids canopies;  ///< The trunks and crowns of the trees, which keep cameras out and let everyone else through.
 
  private:
   void layDecks();
@@ -42,6 +43,7 @@ struct Landscape {
   void raiseStructures();
   void fenceOffHills();
   void plantTree(Tree kind, Vec2 at, float size, math::Random& random);
+  void addCanopy(Tree kind, const render::Placement& tree);
   void sowWoods(math::Random& random);
   void strewRocksAndBushes(math::Random& random);
   bool isFree(Vec2 point, float radius) const;

@@ -32,7 +32,7 @@ Solids deepWater(const Plan& plan) {
 }  // namespace
 
 struct Valley::Colliders {
-  std::shared_ptr<const physics::Scenery> walls, obstacles;
+  std::shared_ptr<const physics::Scenery> walls, obstacles, canopies;
 };
 
 Valley::Valley() : Valley(data::load("valley.yaml")) {}
@@ -88,7 +88,8 @@ Valley::Area Valley::mapArea() const { return {Vec2(-mapReach), Vec2(mapReach)};
 const Valley::Colliders& Valley::colliders() {
   if (!madeColliders) {
     madeColliders = std::make_unique<Colliders>(Colliders{std::make_shared<physics::Scenery>(landscape->walls),
-                                                          std::make_shared<physics::Scenery>(landscape->obstacles)});
+                                                          std::make_shared<physics::Scenery>(landscape->obstacles),
+                                                          std::make_shared<physics::Scenery>(landscape->canopies)});
   }
   return *madeColliders;
 }
@@ -107,7 +108,11 @@ void Valley::build(scene::Object& parent) {
   parent.addChild("Terrain").add<physics::TerrainCollider>(
       std::shared_ptr<const physics::Heightfield>(landscape, &landscape->terrain));
   parent.addChild("Walls").setTag(wallTag).add<physics::SceneryCollider>(colliders().walls);
-  parent.addChild("Obstacles").add<physics::SceneryCollider>(colliders().obstacles);
+  parent.addChild("Obstacles").setTag(wallTag).add<physics::SceneryCollider>(colliders().obstacles);
+  // A camera treats the trees as walls; riders pass beneath their crowns and the trunks stop them.
+  auto& canopies = parent.addChild("Canopies").setTag(wallTag).add<physics::SceneryCollider>(colliders().canopies);
+  canopies.blocksCharacters = false;
+  canopies.blocksCameras = true;
   parent.addChild("Navigation").add<navigation::Surface>(navigationMesh());
 }
 

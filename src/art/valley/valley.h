@@ -73,8 +73,9 @@ class Valley : public scene::Service {
   Area mapArea() const;
 
   const std::shared_ptr<const navigation::Mesh>& navigationMesh();
-  /// Puts the scenery, its colliders and the navigation mesh under an object that stands at the origin. Walls are
-  /// tagged "Wall". Each named tree becomes an object of that name, with its origin at the foot of its trunk.
+  /// Puts the scenery, its colliders and the navigation mesh under an object that stands at the origin. Whatever a
+  /// camera must not enter is tagged "Wall": buildings, fences, trunks, rocks and the trees' crowns. Each named tree
+  /// becomes an object of that name, with its origin at the foot of its trunk.
   void build(scene::Object& parent);
   /// Only what is seen, for a backdrop in which nobody walks.
   void buildScenery(scene::Object& parent);

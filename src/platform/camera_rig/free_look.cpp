@@ -15,6 +15,8 @@ constexpr float gallopSpeed = 11;
 constexpr float levelFollow = 12, heightFollow = 5;
 constexpr float restAfterDrag = 1.2f;
 constexpr float lensRadius = 0.35f, groundClearance = 0.6f;
+/// Nearer than this to the target, it rises by up to that much.
+constexpr float closeUp = 2.5f, riseWhenClose = 0.8f;
 /// Fences and bushes pass under the line of sight; only what is this close to it pulls the camera in.
 constexpr float sightRadius = 0.2f;
 
@@ -55,6 +57,7 @@ void FreeLook::cutTo(const scene::Object& followed) {
   pivot = followed.position();
   targetSpeed = 0;
   reach = 1;
+  duck = 0;
   sinceDrag = restAfterDrag;
 }
 
@@ -82,9 +85,9 @@ void FreeLook::follow(const scene::Object& followed, float seconds) {
   xAxis.value += std::clamp(angle, -fullSwingAngle, fullSwingAngle) * math::approach(swingRate * eagerness, seconds);
 }
 
-void FreeLook::place(scene::Object& eye, float seconds) {
+FreeLook::Sight FreeLook::sightAt(float pitch) const {
   const Vec3 focus = pivot + math::up * lookHeight;
-  Vec3 wanted = focus - math::euler(pitchAt(yAxis.value), xAxis.value, 0) * math::forward * distance;
+  Vec3 wanted = focus - math::euler(pitch, xAxis.value, 0) * math::forward * distance;
   // It rides up over a hill rather than closing in.
   if (const auto ground = physics::terrainHeight(wanted)) wanted.y = std::max(wanted.y, *ground + groundClearance);
 
@@ -92,11 +95,35 @@ void FreeLook::place(scene::Object& eye, float seconds) {
   const Vec3 anchor = *lastTarget + math::up * lookHeight;
   const float length = glm::distance(anchor, wanted);
   const auto wall =
-      physics::sphereCast(anchor, sightRadius, wanted - anchor, length + lensRadius, physics::Against::Obstacles);
-  const float free = wall ? math::clamp01((wall->distance - lensRadius) / length) : 1;
-  reach = free < reach ? free : math::lerp(reach, free, math::approach(2.5f, seconds));
+      physics::sphereCast(anchor, sightRadius, wanted - anchor, length + lensRadius, physics::Against::Sight);
+  return {focus, anchor, wanted, wall ? math::clamp01((wall->distance - lensRadius) / length) : 1};
+}
 
-  eye.setPose({math::lerp(anchor, wanted, reach), math::lookRotation(focus - wanted)});
+void FreeLook::place(scene::Object& eye, float seconds) {
+  // Under low branches it drops to look from beneath them, rather than close in on the target's head.
+  constexpr float crampedDistance = 2.5f, duckRate = 3;
+  const float pitch = pitchAt(yAxis.value);
+  const Sight wanted = sightAt(pitch);
+  float shouldDuck = 0;
+  if (wanted.free * distance < crampedDistance && pitch > lowestPitch) {
+    shouldDuck = sightAt(lowestPitch).free > wanted.free + 0.2f ? 1 : 0;
+  }
+  duck = seconds > 0 ? math::moveTowards(duck, shouldDuck, duckRate * seconds) : shouldDuck;
+  const Sight sight = duck > 0 ? sightAt(math::lerp(pitch, lowestPitch, duck)) : wanted;
+
+  reach = sight.free < reach ? sight.free : math::lerp(reach, sight.free, math::approach(2.5f, seconds));
+  // The line of sight is thin; the lens is not, and must not graze a corner beside it.
+  const auto isClear = [&](Vec3 at) {
+    const Vec3 lens = at + glm::normalize(sight.focus - at) * lensRadius;
+    return !physics::isBlocked(lens, lensRadius, physics::Against::Sight);
+  };
+  const auto lensAt = [&] { return math::lerp(sight.anchor, sight.eye, reach); };
+  while (reach > 0 && !isClear(lensAt())) reach = std::max(0.0f, reach - 0.1f);
+  // Pressed close, it looks down over the target's back rather than into it.
+  Vec3 at = lensAt();
+  const float closeness = 1 - math::clamp01(glm::distance(at, sight.anchor) / closeUp);
+  if (const Vec3 risen = at + math::up * closeness * riseWhenClose; closeness > 0 && isClear(risen)) at = risen;
+  eye.setPose({at, math::lookRotation(sight.focus - at)});
 }
 
 }  // namespace brindlemoor::camera_rig

@@ -8,7 +8,8 @@
 namespace brindlemoor::camera_rig {
 
 /// Circles a camera about a target. Dragging the touch kit's look area turns it; it swings in behind a target that
-/// moves, stays out of the ground and of walls, and cuts when the target is teleported.
+/// moves, stays out of the ground, walls and tree crowns (dropping to look from beneath low branches), and cuts when
+/// the target is teleported.
 class FreeLook : public scene::Component {
  public:
   struct Axis {
@@ -38,12 +39,19 @@ class FreeLook : public scene::Component {
   void cutTo(const scene::Object& followed);
   void readInput(float seconds);
   void follow(const scene::Object& followed, float seconds);
+  /// Where it would stand at a pitch, and how much of the way there obstacles leave it.
+  struct Sight {
+    Vec3 focus, anchor, eye;
+    float free;
+  };
+  Sight sightAt(float pitch) const;
   void place(scene::Object& eye, float seconds);
 
   std::optional<Vec3> lastTarget;
   Vec3 pivot;
   float targetSpeed = 0;
   float reach = 1;  ///< The share of its distance that obstacles leave it.
+  float duck = 0;   ///< From 0 to 1, how far it has dropped to see from beneath branches.
   float sinceDrag = 0;
 };
 

@@ -28,6 +28,8 @@ class Collider : public scene::Component {
   bool isTrigger = false;
   /// When false, characters and cameras pass through it; triggers and casts still find it.
   bool blocksCharacters = true;
+  /// Keeps cameras out even where characters pass through it, as a tree's crown or a fallen log does.
+  bool blocksCameras = false;
 
  protected:
   explicit Collider(Vec3 center = {}, Role role = Role::Solid);

@@ -45,6 +45,8 @@ class Proxy {
   void catchUp();
   /// Still, solid and in the way of characters.
   bool isObstacle() const { return !isTrigger && !isMover && collider.blocksCharacters; }
+  /// Solid and in the way of a camera.
+  bool blocksSight() const { return isObstacle() || (!isTrigger && collider.blocksCameras); }
 
   Collider& collider;
   const Scenery* const scenery = nullptr;

@@ -40,12 +40,21 @@ std::optional<Meeting> sweep(const Cast& cast, const Heightfield& land) {
   return {};
 }
 
+bool isAgainst(const Proxy& proxy, Against against) {
+  switch (against) {
+    case Against::Everything: return true;
+    case Against::Obstacles: return proxy.isObstacle();
+    case Against::Sight: return proxy.blocksSight();
+  }
+  return true;
+}
+
 /// Reports each shape in the way with its owner, in no order.
 void forEachMeeting(const Cast& cast, Against against, const auto& report) {
   World& world = World::current();
   world.collect(Role::Solid, Bounds::between(cast.origin, cast.at(cast.length), cast.radius), world.scratch);
   for (const auto& [convex, owner] : world.scratch) {
-    if (against == Against::Obstacles && !owner->isObstacle()) continue;
+    if (!isAgainst(*owner, against)) continue;
     if (const auto met = sweep(cast.origin, cast.radius, cast.direction, cast.length, convex)) report(*owner, *met);
   }
   for (const Proxy* terrain : world.terrains()) {
@@ -155,6 +164,18 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
   }
   for (const Proxy* terrain : world.terrains()) note(*terrain, -clearance(*terrain->land, center, radius));
   return deepest;
+}
+
+bool isBlocked(Vec3 center, float radius, Against against) {
+  World& world = World::current();
+  for (const Proxy* terrain : world.terrains()) {
+    if (clearance(*terrain->land, center, radius) <= 0) return true;
+  }
+  const btSphereShape sphere(radius);
+  world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch);
+  return std::ranges::any_of(world.scratch, [&](const Part& part) {
+    return isAgainst(*part.owner, against) && nearest(Convex::at(sphere, center), part.convex).distance <= 0;
+  });
 }
 
 std::optional<float> terrainHeight(Vec3 point) {

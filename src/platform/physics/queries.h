@@ -19,6 +19,7 @@ struct Hit {
 enum class Against {
   Everything,
   Obstacles,  ///< Only the ground and the still things that block characters.
+  Sight,      ///< The obstacles, and what keeps cameras out but lets characters through (tree crowns).
 };
 
 /// The first hit. These three pass over triggers, and over whatever they overlap at their start.
@@ -30,6 +31,8 @@ std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float l
 std::vector<Hit> sphereCastAll(Vec3 origin, float radius, Vec3 direction, float length);
 /// Each object with a collider or a trigger that reaches into the sphere, once.
 scene::Objects overlapSphere(Vec3 center, float radius);
+/// Whether a sphere reaches into a solid collider that a cast against `against` would hit, or below the terrain.
+bool isBlocked(Vec3 center, float radius, Against against);
 
 /// How deep one collider reaches into another, or a sphere into a collider or the terrain.
 struct Overlap {

@@ -34,7 +34,7 @@ class Portrait : public scene::Component {
   }
   float room(float angle) const {
     const float wanted = 5.2f * size;
-    const auto hit = physics::sphereCast(focus(), 0.3f, towardsEye(angle), wanted, physics::Against::Obstacles);
+    const auto hit = physics::sphereCast(focus(), 0.3f, towardsEye(angle), wanted, physics::Against::Sight);
     return hit ? std::max(hit->distance, 2.0f) : wanted;
   }
 
@@ -42,6 +42,44 @@ class Portrait : public scene::Component {
   float size;
   float side = 1;
   double startedAt = 0;
+};
+
+/// Keeps a camera that others place from showing the inside of something: it comes closer along its line of sight,
+/// to the near side of what it was in, or past someone who walks through it.
+class ClearView : public scene::Component {
+ public:
+  explicit ClearView(float reach) : reach(reach) {}
+
+ private:
+  void onEnable() override {
+    placed.reset();
+    place();
+  }
+  void onLateFrame() override { place(); }
+
+  void place() {
+    const Vec3 position = object().position();
+    if (!placed || glm::distance(position, *placed) > 0.001f) wanted = position;
+    Vec3 eye = wanted;
+    if (const auto ground = physics::terrainHeight(eye)) eye.y = std::max(eye.y, *ground + 2 * lensRadius);
+    if (isInside(eye)) {
+      const Vec3 focus = wanted + object().forward() * reach;
+      if (const auto hit =
+              physics::sphereCast(focus, lensRadius, eye - focus, glm::distance(focus, eye), physics::Against::Sight)) {
+        eye = focus + glm::normalize(eye - focus) * std::max(hit->distance, nearest);
+      }
+      for (int step = 0; step < 12 && isInside(eye); ++step) eye += object().forward() * 0.25f;
+    }
+    object().setPosition(eye);
+    placed = eye;
+  }
+
+  static bool isInside(Vec3 eye) { return physics::isBlocked(eye, lensRadius, physics::Against::Everything); }
+
+  static constexpr float lensRadius = 0.3f, nearest = 1;
+  float reach;  ///< How far ahead what it looks at stands.
+  std::optional<Vec3> placed;
+  Vec3 wanted;
 };
 
 }  // namespace
@@ -61,6 +99,7 @@ render::Camera& addStillCamera(scene::Object& parent, Vec3 eye, Vec3 target) {
   auto& camera = object.add<render::Camera>();
   camera.priority = cutInPriority;
   camera.fieldOfView = 50;
+  object.add<ClearView>(glm::distance(eye, target));
   return camera;
 }
 

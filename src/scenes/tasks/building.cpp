@@ -50,7 +50,7 @@ scene::Object& things::building(LevelBuilder& level, const data::Node& entry) {
   for (const Ref<scene::Object>& piece : site.piecesLeft) growIn(theme::hidden(*piece), 0.7f);
 
   const Vec3 size = art::sizeOf(site.building);
-  object.add<physics::BoxCollider>(size + 0.3f, math::up * size.y / 2.0f);
+  object.add<physics::BoxCollider>(size + 0.3f, math::up * size.y / 2.0f).blocksCameras = true;
   const Pose atWall{level.onGround(object.toWorld({size.x / 2 - 0.9f, 0, size.z / 2 + 0.85f})),
                     object.rotation() * math::euler(0, 165, 0)};
   site.builder = addPerson(level, atWall, personOf(entry["builder"]), art::Tool::Hammer);

@@ -65,7 +65,9 @@ scene::Object& addAxeman(const LevelBuilder& level, const scene::Object& stump) 
 scene::Object& addLooseLog(scene::Object& stack, Vec3 place) {
   scene::Object& log = stack.addChild("Log", place, math::euler(0, 0, 90));
   art::addFarmProp(log, art::FarmProp::Log);
-  log.add<physics::CapsuleCollider>(art::logRadius, art::logLength).blocksCharacters = false;
+  auto& bulk = log.add<physics::CapsuleCollider>(art::logRadius, art::logLength);
+  bulk.blocksCharacters = false;
+  bulk.blocksCameras = true;
   log.add<physics::SphereCollider>(8.0f, Vec3(), physics::Role::Trigger).setEnabled(false);
   auto& body = log.add<physics::RigidBody>();
   body.useGravity = false;
