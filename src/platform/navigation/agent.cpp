@@ -33,6 +33,8 @@ class Crowd : public scene::Service {
     for (Agent* agent : agents) {
       if (agent->findFooting()) agent->advance(shoveOn(*agent), time::delta());
     }
+    // Last, when everyone else has moved for this frame.
+    for (Agent* agent : agents) agent->keepClear();
   }
 
   /// Those who walk make way: apart, and to the right so that two who meet head on get past each other.
@@ -132,6 +134,14 @@ void Agent::advance(Vec3 shove, float seconds) {
     const float turn = math::moveTowards(0, math::deltaAngle(yaw, math::yawOf(wanted)), angularSpeed * seconds);
     object().setRotation(math::angleAxis(yaw + turn, math::up));
   }
+  standOnRoute();
+}
+
+void Agent::keepClear() {
+  if (!route || !placedAt) return;
+  const Vec3 push = physics::separation(object());
+  if (push == Vec3{}) return;
+  route->moveTo(route->position() + push);
   standOnRoute();
 }
 

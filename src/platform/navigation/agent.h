@@ -9,7 +9,8 @@ namespace brindlemoor::navigation {
 
 class Route;
 
-/// Walks its object to a destination over the navigation mesh, on the real ground, keeping clear of other agents.
+/// Walks its object to a destination over the navigation mesh, on the real ground, keeping clear of other agents and
+/// stepping out of any body that its collider reaches into.
 /// Setting the object's position teleports it. Triggers notice it through a collider on the same object.
 /// Away from every mesh it stands still.
 class Agent : public scene::Component {
@@ -43,6 +44,8 @@ class Agent : public scene::Component {
   bool findFooting();
   void plan();
   void standOnRoute();
+  /// Steps out of the bodies and obstacles that its collider reaches into, such as a rider who walked into it.
+  void keepClear();
   Vec3 wantedVelocity(float seconds) const;
   void advance(Vec3 shove, float seconds);
 

@@ -166,6 +166,27 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
   return deepest;
 }
 
+Vec3 separation(const scene::Object& body) {
+  World& world = World::current();
+  world.catchUp();
+  Vec3 push{};
+  for (const Proxy* mover : world.allMovers()) {
+    if (&mover->object() != &body || !isMovingSolid(*mover)) continue;
+    const Convex shape = mover->convex();
+    world.collect(Role::Solid, shape.bounds(), world.scratch);
+    for (const auto& [convex, owner] : world.scratch) {
+      if (!isCheckedSolid(*owner) || isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
+      Convex moved = shape;
+      moved.transform.setOrigin(shape.transform.getOrigin() + toBullet(push));
+      const Meeting met = nearest(moved, convex);
+      const Vec3 outward = math::normalized(math::flat(met.normal));
+      if (met.distance >= 0 || outward == Vec3{}) continue;
+      push += outward * (-met.distance / std::max(glm::dot(outward, met.normal), 0.2f));
+    }
+  }
+  return push;
+}
+
 bool isBlocked(Vec3 center, float radius, Against against) {
   World& world = World::current();
   for (const Proxy* terrain : world.terrains()) {

@@ -49,6 +49,10 @@ std::vector<Overlap> moversInSolids(float tolerance);
 /// `tolerance`.
 std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance);
 
+/// How far, across the ground, the solid colliders of a body that is placed rather than moved as a character must go
+/// to stand clear of the other bodies and the still obstacles that they reach into.
+Vec3 separation(const scene::Object& body);
+
 /// The height of the terrain at a point's x and z, if there is any terrain there.
 std::optional<float> terrainHeight(Vec3 point);
 /// The height of what one would stand on at a point: the terrain, or a still obstacle such as a bridge whose top is

@@ -66,7 +66,8 @@ void addPlayers(Stage& stage) {
 
 animal::Animal& addLegs(scene::Object& object, art::Species species) {
   const art::AnimalSize size = art::sizeOf(species);
-  object.add<physics::CharacterController>(size.radius, size.height);
+  // Animals keep out of one another: the player's, the family's, the herd's and the enemies.
+  object.add<physics::CharacterController>(size.radius, size.height).blocksCharacters = true;
   return object.add<animal::Animal>();
 }
 

@@ -140,7 +140,7 @@ Step tasks::bandage(LevelBuilder& level, const data::Node& entry) {
   kneel.spawnpos = addBedside(level);
 
   // Out of the success camera's way.
-  step.add<on_off_items>().OffItems_end = {level.root.find(animalBulk)};
+  step.add<on_off_items>().OffItems_end = {level.stage.animal->find(animalBulk)};
 
   auto& glide = step.add<lerp>();
   glide.setEnabled(false);

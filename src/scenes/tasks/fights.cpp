@@ -167,7 +167,18 @@ scene::Object& things::ally(LevelBuilder& level, const data::Node& entry) {
 scene::Object& things::cage(LevelBuilder& level, const data::Node& entry) {
   const Vec3 size = art::cage::size, middle = math::up * size.y / 2.0f;
   scene::Object& cage = level.add("cage", level.pose(entry)).setTag(tags::cage);
-  cage.addChild("Walls").add<physics::BoxCollider>(size, middle);
+  // Hollow, so that those held inside stand in the open: the roof first, then the sides; the gate has its own.
+  scene::Object& walls = cage.addChild("Walls");
+  constexpr float thick = 0.25f;
+  const float beside = (size.x - art::cage::gateSize.x) / 2;
+  walls.add<physics::BoxCollider>(Vec3(size.x, thick, size.z), math::up * (size.y - thick / 2));
+  walls.add<physics::BoxCollider>(Vec3(size.x, size.y, thick), middle - math::forward * (size.z - thick) / 2.0f);
+  for (const float side : {-1.0f, 1.0f}) {
+    walls.add<physics::BoxCollider>(Vec3(thick, size.y, size.z), middle + math::right * side * (size.x - thick) / 2.0f);
+    walls.add<physics::BoxCollider>(
+        Vec3(beside, size.y, thick),
+        middle + math::right * side * (size.x - beside) / 2.0f + math::forward * (size.z - thick) / 2.0f);
+  }
   art::cage::addLock(cage.addChild("Lock"));
   art::cage::addFrame(cage);
   // What a kick meets, a little outside the walls.
@@ -188,6 +199,10 @@ scene::Object& things::cage(LevelBuilder& level, const data::Node& entry) {
   scene::Object& freedom = addHiddenChild(cage, "Freedom");
   art::addSparkleBurst(freedom.addChild("Sparkle", {0, 1.3f, size.z / 2}));
   health.Aicomponent = {freedom};
+  whenShown(freedom, [&walls] {
+    for (const Ref<physics::BoxCollider>& wall : walls.getAllInChildren<physics::BoxCollider>())
+      wall->setEnabled(false);
+  });
   for (const data::Node& name : entry["holds"].list()) {
     const Ref<brindlemoor::animal::AiControl> legs = level.thing(name).get<brindlemoor::animal::AiControl>();
     if (!legs) name.expected("an animal that follows someone");

@@ -23,9 +23,9 @@ using theme::hidden;
 void addBulk(const LevelBuilder& level) {
   const bool isFoal = GameManager::candidateFor(level.stage.mode, level.stage.id) == 1;
   const art::AnimalSize size = art::sizeOf(isFoal ? art::Species::Foal : art::Species::Stallion);
-  scene::Object& bulk = level.add(animalBulk, *level.spawn);
+  // On the animal itself, which passes through its own parts.
+  scene::Object& bulk = level.stage.animal->addChild(animalBulk);
   bulk.add<physics::BoxCollider>(Vec3(0.4f, size.height, size.length * 0.6f), math::up * size.height / 2.0f);
-  level.stage.animal->get<physics::CharacterController>()->ignore(bulk);
 }
 
 /// A point at which only the farmer is offered a button.
@@ -107,7 +107,7 @@ Step tasks::mount(LevelBuilder& level, const data::Node& entry) {
   mounting.HorseCamera = stage.animalCamera;
   mounting.EnableObject = {hidden(*level.named["rider"]), stage.animalCamera->object()};
   mounting.DisableObject = {stage.hud.humanControls, level.root.get<player_chamger>()->Rpgcam->object(),
-                            level.root.find(animalBulk)};
+                            level.stage.animal->find(animalBulk)};
   std::ranges::copy(level.things(entry["hide"]), std::back_inserter(mounting.DisableObject));
 
   scene::Object& inSaddle = addHiddenChild(level.root, "InSaddle");
