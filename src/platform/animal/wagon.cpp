@@ -55,8 +55,18 @@ void WagonController::onLateFrame() {
   const Vec3 before = object().position();
   const float horseYaw = math::yawOf(hitch.rotation * math::forward);
   const float angle = cut ? 0 : math::deltaAngle(horseYaw, math::yawOf(hitch.position - before));
-  const Vec3 heading = math::heading(horseYaw + std::clamp(angle, -widestAngle, widestAngle));
-  standAt(hitch.position - heading * shaftLength, heading, hitch.position.y);
+  const auto follow = [&](float angle) {
+    const Vec3 heading = math::heading(horseYaw + std::clamp(angle, -widestAngle, widestAngle));
+    standAt(hitch.position - heading * shaftLength, heading, hitch.position.y);
+    return heading;
+  };
+  Vec3 heading = follow(angle);
+  // On a tight corner it swings wide of a fence or a wall rather than cut through it.
+  for (int tries = 0; tries < 3 && !cut; ++tries) {
+    const Vec3 push = physics::separation(object(), physics::Against::Obstacles);
+    if (push == Vec3{}) break;
+    heading = follow(math::deltaAngle(horseYaw, math::yawOf(hitch.position - (object().position() + push))));
+  }
 
   const float rolled = cut ? 0 : glm::dot(object().position() - before, heading);
   for (const Ref<scene::Object>& wheel : wheels) {

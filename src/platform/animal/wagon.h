@@ -31,8 +31,9 @@ class PullingHorses : public scene::Component {
   float freeTurnSpeed = 0;
 };
 
-/// Trails its object behind the pulling horse like a cart on shafts, over the ground, turning its wheels. It never
-/// holds the horse back. The object's origin is on the ground under the axle, and +z points at the horse.
+/// Trails its object behind the pulling horse like a cart on shafts, over the ground, turning its wheels, and swings
+/// wide of the obstacles that its solid colliders would reach into. It never holds the horse back. The object's origin
+/// is on the ground under the axle, and +z points at the horse.
 class WagonController : public scene::Component {
  public:
   Ref<PullingHorses> horses;  ///< Found under the same parent unless set.

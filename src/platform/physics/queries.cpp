@@ -166,7 +166,7 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
   return deepest;
 }
 
-Vec3 separation(const scene::Object& body) {
+Vec3 separation(const scene::Object& body, Against against) {
   World& world = World::current();
   world.catchUp();
   Vec3 push{};
@@ -176,12 +176,15 @@ Vec3 separation(const scene::Object& body) {
     world.collect(Role::Solid, shape.bounds(), world.scratch);
     for (const auto& [convex, owner] : world.scratch) {
       if (!isCheckedSolid(*owner) || isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
+      if (against == Against::Obstacles && !owner->isObstacle()) continue;
       Convex moved = shape;
       moved.transform.setOrigin(shape.transform.getOrigin() + toBullet(push));
+      // What it stands on or brushes from below is no reason to step aside.
+      constexpr float floorOrCeiling = 0.7f;
       const Meeting met = nearest(moved, convex);
-      const Vec3 outward = math::normalized(math::flat(met.normal));
-      if (met.distance >= 0 || outward == Vec3{}) continue;
-      push += outward * (-met.distance / std::max(glm::dot(outward, met.normal), 0.2f));
+      if (met.distance >= 0 || std::abs(met.normal.y) > floorOrCeiling) continue;
+      const Vec3 outward = glm::normalize(math::flat(met.normal));
+      push += outward * (-met.distance / glm::dot(outward, met.normal));
     }
   }
   return push;

@@ -50,8 +50,9 @@ std::vector<Overlap> moversInSolids(float tolerance);
 std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance);
 
 /// How far, across the ground, the solid colliders of a body that is placed rather than moved as a character must go
-/// to stand clear of the other bodies and the still obstacles that they reach into.
-Vec3 separation(const scene::Object& body);
+/// to stand clear of the still obstacles that they reach into from the side, and of the other bodies unless `against`
+/// is `Obstacles`.
+Vec3 separation(const scene::Object& body, Against against = Against::Everything);
 
 /// The height of the terrain at a point's x and z, if there is any terrain there.
 std::optional<float> terrainHeight(Vec3 point);

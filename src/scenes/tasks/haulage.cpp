@@ -67,6 +67,8 @@ scene::Object& addTeam(LevelBuilder& level) {
   horses.add<physics::RigidBody>().isKinematic = true;
   scene::Object& wagon = team.addChild("Wagon");
   art::dressPulledWagon(wagon);
+  // Its body and wheels, clear of a deck or a slope beneath.
+  wagon.add<physics::BoxCollider>(Vec3(1.8f, 1.1f, 2.6f), Vec3(0, 0.9f, 0.1f));
   level.named["carrier"] = wagon.addChild("Floor", art::wagonBed);
 
   scene::Object& portrait = *level.driver.playerwithwagon;
