@@ -4,6 +4,7 @@
 #include "modes/fight/enemies.h"
 #include "modes/fight/enemy_manager.h"
 #include "modes/fight/quest_game.h"
+#include "platform/physics/queries.h"
 #include "presentation/sound.h"
 #include "world/markers/icon_show.h"
 #include "world/tasks/task_point.h"
@@ -18,8 +19,11 @@ void floatBar(auto& follower, const Ref<render::Camera>& camera) {
   if (!camera || !follower.target || !follower.target->activeInHierarchy()) return;
   const Vec3 point = camera->worldToScreen(follower.target->position() + math::up * follower.ofset);
   std::tie(follower.pos_x, follower.pos_y, follower.pos_z) = std::tie(point.x, point.y, point.z);
-  // What lies behind the camera is projected in mirror image, where its bar would hang over nothing.
-  follower.Healthbar->object().setPosition(point.z > 0 ? point : offScreen);
+  // What lies behind the camera is projected in mirror image, where its bar would hang over nothing; a hill in front
+  // of it hides it.
+  const bool isSeen = point.z > 0 && !physics::isLandBetween(camera->object().position(),
+                                                             follower.target->position() + math::up * follower.ofset);
+  follower.Healthbar->object().setPosition(isSeen ? point : offScreen);
 }
 
 }  // namespace

@@ -32,10 +32,18 @@ void Headway::watch(Animal& animal, Vec3 goal) {
   const float before = std::exchange(stuckFor, stuckFor + time::delta());
   if (before < jumpAfter && stuckFor >= jumpAfter) animal.activateState(jumpStateId.ID);
   if (stuckFor < slipAfter) return;
-  Vec3 beyond = math::moveTowards(object.position(), goal, slipLength);
-  beyond.y = physics::groundHeight(beyond);
-  object.setPosition(beyond);
-  reset(beyond);
+  // It lands only where it has room, not inside whoever or whatever it was stuck behind.
+  const Ref<physics::CharacterController> body = object.get<physics::CharacterController>();
+  const float radius = body ? body->radius : 0.5f, height = body ? body->height : 1.5f;
+  for (const float length : {slipLength, slipLength / 2}) {
+    Vec3 beyond = math::moveTowards(object.position(), goal, length);
+    beyond.y = physics::groundHeight(beyond);
+    const Vec3 middle = beyond + math::up * std::max(height / 2, radius + 0.1f);
+    if (physics::isBlocked(middle, radius, physics::Against::Everything)) continue;
+    object.setPosition(beyond);
+    break;
+  }
+  reset(object.position());
 }
 
 void Headway::reset(Vec3 position) {

@@ -4,7 +4,8 @@
 
 namespace brindlemoor::animal {
 
-/// Frees a computer-driven animal that gets nowhere: first by a jump, and at last by slipping it past the obstacle.
+/// Frees a computer-driven animal that gets nowhere: first by a jump, and at last by slipping it past the obstacle to
+/// where it has room.
 class Headway {
  public:
   /// For every frame in which it is meant to be on its way to `goal`.

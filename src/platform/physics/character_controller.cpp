@@ -92,8 +92,9 @@ class CharacterController::Walk {
         if (meeting.distance > -settled || std::abs(meeting.normal.y) > level) continue;
         const Vec3 outward = glm::normalize(math::flat(meeting.normal));
         float push = std::min(-meeting.distance / glm::dot(outward, meeting.normal), radius);
-        // What moves takes back the character's own stride, and no more.
-        if (obstacle.owner->isMover) push = std::min(push, -glm::dot(stride, outward));
+        // What moves takes back as much as the character's own stride, and no more: it stops a character that
+        // walks into it or along it, and never pushes one that stands.
+        if (obstacle.owner->isMover) push = std::min(push, glm::length(math::flat(stride)));
         if (push <= 0) continue;
         feet += outward * push;
         stride += outward * push;

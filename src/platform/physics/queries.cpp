@@ -202,6 +202,12 @@ bool isBlocked(Vec3 center, float radius, Against against) {
   });
 }
 
+bool isLandBetween(Vec3 from, Vec3 to) {
+  const Cast line{from, 0, math::normalized(to - from), glm::distance(from, to)};
+  return std::ranges::any_of(World::current().terrains(),
+                             [&](const Proxy* terrain) { return sweep(line, *terrain->land).has_value(); });
+}
+
 std::optional<float> terrainHeight(Vec3 point) {
   const Proxy* terrain = World::current().terrainAt(point);
   return terrain ? std::optional(terrain->land->heightAt(point)) : std::nullopt;

@@ -54,6 +54,9 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
 /// is `Obstacles`.
 Vec3 separation(const scene::Object& body, Against against = Against::Everything);
 
+/// Whether the terrain rises across the straight line between two points, as a hill between an eye and a thing.
+bool isLandBetween(Vec3 from, Vec3 to);
+
 /// The height of the terrain at a point's x and z, if there is any terrain there.
 std::optional<float> terrainHeight(Vec3 point);
 /// The height of what one would stand on at a point: the terrain, or a still obstacle such as a bridge whose top is

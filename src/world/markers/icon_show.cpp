@@ -1,6 +1,7 @@
 #include "world/markers/icon_show.h"
 
 #include "flow/level/game_manager.h"
+#include "platform/physics/queries.h"
 #include "platform/render/screen.h"
 
 namespace brindlemoor {
@@ -42,7 +43,11 @@ void IconShow::onFrame() {
   setShown(distanceText, true);
 
   const Vec3 seen = mainCamera->worldToViewport(target->position());
-  if (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) return showIcon();
+  if (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) {
+    // A hill in front of it hides it, as it hides the target.
+    const Vec3 label = target->position() + math::up * offset;
+    return physics::isLandBetween(mainCamera->object().position(), label) ? hideEverything() : showIcon();
+  }
   enableOffScreenArrow&& arrowImage ? showArrow() : hideEverything();
 }
 

@@ -7,8 +7,8 @@
 
 namespace brindlemoor {
 
-/// Marks a target on the HUD: an icon over it while it is in view, an arrow toward it while it is not, and how far
-/// the player is from it.
+/// Marks a target on the HUD: an icon over it while it is in view and no hill hides it, an arrow toward it while it
+/// is out of view, and how far the player is from it.
 class IconShow : public scene::Component {
  public:
   void SetIcon(const ui::Sprite& sprite);
