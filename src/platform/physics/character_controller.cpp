@@ -65,6 +65,10 @@ class CharacterController::Walk {
   Meeting nearestOf(const Part& obstacle) const {
     return nearest(Convex::at(capsule, feet + math::up * ((size.y + step) / 2)), obstacle.convex);
   }
+  float depthAt(Vec3 place, const Part& obstacle) const {
+    return std::max(0.0f,
+                    -nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex).distance);
+  }
 
   void note(const Proxy& proxy, const Meeting& meeting, bool& flag) {
     flag = true;
@@ -92,9 +96,9 @@ class CharacterController::Walk {
         if (meeting.distance > -settled || std::abs(meeting.normal.y) > level) continue;
         const Vec3 outward = glm::normalize(math::flat(meeting.normal));
         float push = std::min(-meeting.distance / glm::dot(outward, meeting.normal), radius);
-        // What moves takes back as much as the character's own stride, and no more: it stops a character that
-        // walks into it or along it, and never pushes one that stands.
-        if (obstacle.owner->isMover) push = std::min(push, glm::length(math::flat(stride)));
+        // What moves takes back what the character's own stride took it deeper in, and no more: it stops one that
+        // walks into it or along it, and never pushes one that stands or walks away.
+        if (obstacle.owner->isMover) push = std::min(push, -meeting.distance - depthAt(feet - stride, obstacle));
         if (push <= 0) continue;
         feet += outward * push;
         stride += outward * push;
