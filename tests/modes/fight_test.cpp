@@ -269,10 +269,15 @@ TEST_F(Fights, TheGameGoesOnQuietlyAfterThePlayerDiesAndALastEnemyFallingTooWins
   EXPECT_TRUE(render::Camera::main());
 }
 
-TEST_F(Fights, TheCageBreaksOnceAndOpensInTwoSteps) {
+TEST_F(Fights, TheCageHoldsItsAnimalsInTheOpenBreaksOnceAndOpensInTwoSteps) {
   startLevel(ModeIndex::Family, 14);
   const auto cage = scene::find<cagehealth>();
   const auto isFree = [&] { return cage->Aicomponent[0]->activeSelf(); };
+  const scene::Object& walls = cage->object().child(0);
+  run(0.5f);
+  for (const physics::Overlap& overlap : physics::moversInSolids(0.03f)) {
+    EXPECT_NE(overlap.other.get(), &walls) << overlap.object->name();
+  }
   for (int kick = 0; kick < 3; ++kick) cage->TakeDamage(30);
   EXPECT_TRUE(cage->gate->child(0).get<physics::BoxCollider>()->enabled());
   cage->TakeDamage(30);
@@ -284,7 +289,7 @@ TEST_F(Fights, TheCageBreaksOnceAndOpensInTwoSteps) {
   EXPECT_FALSE(isFree());
   run(1);
   EXPECT_TRUE(isFree());
-  EXPECT_FALSE(cage->object().child(0).get<physics::BoxCollider>()->enabled());
+  for (const auto& wall : walls.getAllInChildren<physics::BoxCollider>()) EXPECT_FALSE(wall->enabled());
 }
 
 TEST_F(Fights, FreeModesEnemiesComeBackWithoutLeavingAnythingBehind) {

@@ -95,6 +95,20 @@ TEST_F(TaskChain, AMarkerFloatsOverItsTargetOrPointsToItFromTheEdge) {
   EXPECT_FALSE(marker.arrowImage->isLive() || marker.distanceText->isLive());
 }
 
+TEST_F(TaskChain, TheLandHidesAMarkerThatLiesBeyondIt) {
+  start("tasks: [checkpoint: {at: meadow, offset: [0, 20]}]");
+  IconShow& marker = *scene::find<IconShow>();
+  run(1);
+  ASSERT_TRUE(marker.iconImage->isLive());
+  const Vec3 ahead = marker.object().position();
+  marker.object().setPosition(ahead - math::up * 12.0f);
+  step();
+  EXPECT_FALSE(marker.iconImage->isLive() || marker.arrowImage->isLive() || marker.distanceText->isLive());
+  marker.object().setPosition(ahead);
+  step();
+  EXPECT_TRUE(marker.iconImage->isLive());
+}
+
 TEST_F(TaskChain, ShallowsGiveEachWaderItsOwnSpeedBack) {
   start(
       "things: [shallows: {at: meadow, offset: [0, 15]}, animal: {is: goat, at: meadow.south, follows: player, gap: "

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "art/valley/plants.h"
 #include "platform/data/data.h"
 #include "platform/navigation/mesh.h"
 #include "platform/physics/physics.h"
@@ -91,6 +92,38 @@ TEST_F(ValleyLand, CamerasKnowItsBuildingsAsWalls) {
     ASSERT_TRUE(hit) << name;
     EXPECT_TRUE(hit->object->hasTag("Wall")) << name;
   }
+}
+
+TEST_F(ValleyLand, CamerasMeetTheLeavesOfEveryKindOfTreeThatRidersPassBeneath) {
+  std::vector<Vec3> around;
+  for (int x = -1; x <= 1; ++x) {
+    for (int y = -1; y <= 1; ++y) {
+      for (int z = -1; z <= 1; ++z) {
+        if (x || y || z) around.push_back(glm::normalize(Vec3(x, y, z)));
+      }
+    }
+  }
+  int kinds = 0;
+  for (const Ref<art::Trees>& trees : scene::findAll<art::Trees>()) {
+    if (!trees->copies) continue;
+    ++kinds;
+    int copies = 0;
+    render::ScatterRenderer::forEachCopy(trees->copies, [&](const Mat4& matrix) {
+      if (++copies > 30) return;
+      for (const auto& [centre, radii] : art::crownOf(trees->kind)) {
+        for (const Vec3& out : around) {
+          const Vec3 leaf = matrix * Vec4(centre + out * radii * 0.98f, 1);
+          ASSERT_TRUE(physics::isBlocked(leaf, 0.01f, physics::Against::Sight))
+              << int(trees->kind) << " " << leaf.x << " " << leaf.y << " " << leaf.z;
+        }
+      }
+      // A rider's head beneath the boughs keeps the camera that follows it no lower than elsewhere.
+      const Vec3 beneath = matrix * Vec4(1.2f, 1.8f, 0, 1);
+      EXPECT_EQ(physics::isBlocked(beneath, 0.3f, physics::Against::Sight),
+                physics::isBlocked(beneath, 0.3f, physics::Against::Obstacles));
+    });
+  }
+  EXPECT_EQ(kinds, art::treeKinds);
 }
 
 using ValleyFile = GameTest;

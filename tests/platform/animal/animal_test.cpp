@@ -159,5 +159,30 @@ TEST_F(Horse, AWagonTrailsInsideTheTurnRollsItsWheelsAndCanBeParked) {
   EXPECT_EQ(placeOf(*wagon), parked);
 }
 
+TEST_F(Horse, AWagonSwingsWideOfAFenceOnATightCorner) {
+  layLand(100, {block({1.25f, 0, -10}, {0.2f, 1.4f, 20})});
+  Ref<Animal> horse;
+  Ref<WagonController> wagon;
+  scene::assemble([&] {
+    scene::Object& team = scene::create("team");
+    horse = team.addChild("horses").add<PullingHorses>().object().addChild("horse").add<Animal>();
+    horse->object().setPosition({0, 0, -6});
+    wagon = team.addChild("wagon").add<WagonController>();
+    wagon->object().add<physics::BoxCollider>(Vec3(1.8f, 1.1f, 2.6f), Vec3(0, 0.9f, 0.1f));
+  });
+  step();
+  horse->setCurrentSpeedIndex(0);
+  horse->move({0, 0, 1});
+  ASSERT_TRUE(runUntil([&] { return placeOf(*horse).z > 0.3f; }, 10));
+  // Round the fence's end, as sharply as the horse turns.
+  horse->move({1, 0, 1});
+  for (int frame = 0; frame < 150; ++frame) {
+    step();
+    ASSERT_TRUE(physics::moversInSolids(0.03f).empty()) << frame;
+  }
+  EXPECT_GT(placeOf(*wagon).x, 1.25f);
+  EXPECT_NEAR(glm::distance(placeOf(*wagon), placeOf(*horse)), wagon->shaftLength, 0.05f);
+}
+
 }  // namespace
 }  // namespace brindlemoor::animal

@@ -48,5 +48,24 @@ TEST_F(FreeLookRig, StaysOutOfWallsAndHills) {
   EXPECT_GT(camera.object().position().y, land->heightAt(camera.object().position()) + camera.nearClip);
 }
 
+TEST_F(FreeLookRig, DucksUnderACrownThatOnlyCamerasMeetAndRisesOverTheBackAgainstAWall) {
+  layLand(60, {block({0, 0, -1.3f}, {6, 6, 0.4f})});
+  scene::Object& crown = objectAt({20, 4.3f, -3}, "crown");
+  auto& leaves = crown.add<physics::SphereCollider>(2.0f);
+  leaves.blocksCharacters = false;
+  leaves.blocksCameras = true;
+  horse.object().setPosition({20, 0, 0});
+  run(1);
+  const Vec3 anchor = horse.object().position() + math::up * rig.lookHeight;
+  EXPECT_GT(glm::distance(camera.object().position(), anchor), 5.5f);
+  EXPECT_FALSE(physics::isBlocked(camera.object().position(), camera.nearClip, physics::Against::Sight));
+
+  // With a wall close behind, it looks down over the horse rather than from inside it.
+  horse.object().setPosition({});
+  run(1);
+  EXPECT_GT(camera.object().position().y, rig.lookHeight + 0.3f);
+  EXPECT_GT(camera.object().position().z, -1.1f);
+}
+
 }  // namespace
 }  // namespace brindlemoor::camera_rig

@@ -85,5 +85,17 @@ TEST_F(Navigation, AgentsThatMeetHeadOnPassEachOther) {
   EXPECT_GT(nearest, 0.4f);
 }
 
+TEST_F(Navigation, AnAgentStepsOutOfWhoeverIsPutIntoItEvenWhileItStands) {
+  Agent& agent = agentAt({0, 0, -8});
+  agent.object().add<physics::CapsuleCollider>(0.5f, 2.0f, math::up);
+  step();
+  scene::Object& horse = objectAt(agent.object().position() + Vec3(0.4f, 0, 0.3f), "horse");
+  horse.add<physics::CharacterController>(0.6f, 1.6f).blocksCharacters = true;
+  step();
+  EXPECT_GE(glm::length(math::flat(agent.object().position() - horse.position())), 1.09f);
+  EXPECT_NEAR(agent.object().position().y, land->heightAt(agent.object().position()), 0.01f);
+  EXPECT_TRUE(physics::moversInSolids(0.01f).empty());
+}
+
 }  // namespace
 }  // namespace brindlemoor::navigation

@@ -85,6 +85,36 @@ TEST_F(Queries, WhatReachesIntoWhatCountsBodiesAndSolidsDeeperThanTheTolerance) 
   }
 }
 
+TEST_F(Queries, OnlyCamerasMeetWhatKeepsThemOutAndAPlacedBodyIsToldTheWayOutSideways) {
+  scene::Object& crown = objectAt({0, 1, 12}, "crown");
+  auto& leaves = crown.add<SphereCollider>(1.0f);
+  leaves.blocksCharacters = false;
+  leaves.blocksCameras = true;
+  struct Case {
+    Against against;
+    const char* name;
+  };
+  for (const auto& [against, name] : {Case{Against::Sight, "crown"}, {Against::Obstacles, "scenery"}}) {
+    SCOPED_TRACE(name);
+    const auto hit = sphereCast({0, 1, 9}, 0.1f, math::forward, 20, against);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), name);
+    EXPECT_EQ(isBlocked({0, 1, 12.5f}, 0.1f, against), against == Against::Sight);
+  }
+  EXPECT_TRUE(isBlocked({0, 0.05f, 30}, 0.1f, Against::Obstacles));
+
+  // Put 0.3 m into the wall from in front, and onto the deck from above.
+  scene::Object& cart = objectAt({0, 1, 18.7f}, "cart");
+  cart.add<BoxCollider>(Vec3(1, 1, 2));
+  cart.setPosition({0, 1, 18.8f});
+  EXPECT_THAT(separation(cart), IsNear({0, 0, -0.3f}, 0.01f));
+  cart.setPosition({20, 1.65f, 0});
+  EXPECT_EQ(separation(cart), Vec3{});
+  crown.setPosition({20.8f, 1.7f, 0});
+  EXPECT_THAT(separation(cart, Against::Obstacles), IsNear({}, 0.01f));
+  EXPECT_LT(separation(cart).x, -0.1f);
+}
+
 TEST_F(Queries, TheGroundIsADeckFromAboveAndTheLandFromBelow) {
   EXPECT_NEAR(groundHeight({20, 1, 0}), 1.2f, 0.01f);
   EXPECT_NEAR(groundHeight({20, 0, 0}), 0, 0.01f);
