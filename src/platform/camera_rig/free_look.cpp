@@ -123,6 +123,12 @@ void FreeLook::place(scene::Object& eye, float seconds) {
   Vec3 at = lensAt();
   const float closeness = 1 - math::clamp01(glm::distance(at, sight.anchor) / closeUp);
   if (const Vec3 risen = at + math::up * closeness * riseWhenClose; closeness > 0 && isClear(risen)) at = risen;
+  // Someone who walks through the lens is looked over.
+  for (int step = 0; step < 8; ++step) {
+    const Vec3 lens = at + glm::normalize(sight.focus - at) * lensRadius, higher = at + math::up * 0.25f;
+    if (!physics::isBlocked(lens, lensRadius, physics::Against::Everything) || !isClear(higher)) break;
+    at = higher;
+  }
   eye.setPose({at, math::lookRotation(sight.focus - at)});
 }
 

@@ -11,7 +11,8 @@ namespace brindlemoor::physics {
 /// character is put into, it can therefore always walk out of.
 class CharacterController::Walk {
  public:
-  Walk(const CharacterController& character, Vec3 start, Vec3 displacement)
+  /// `placedFrom` is where its last move left the feet, when it has been placed a little way since.
+  Walk(const CharacterController& character, Vec3 start, Vec3 displacement, Vec3 placedFrom)
       : feet(start),
         character(character),
         size(character.shape().scaled(character.object().worldScale()).size),
@@ -19,7 +20,8 @@ class CharacterController::Walk {
         step(std::min(character.stepOffset, size.y - size.x)),
         steepest(std::cos(math::radians(character.slopeLimit))),
         capsule(radius, size.y - size.x - step),
-        wasGrounded(character.flags.below) {
+        wasGrounded(character.flags.below),
+        placedFrom(placedFrom) {
     // A fall that has gathered speed for minutes still ends at the ground.
     if (const Proxy* terrain = world.terrainAt(feet + displacement)) {
       const float toGround = terrain->land->heightAt(feet + displacement) - feet.y;
@@ -98,7 +100,11 @@ class CharacterController::Walk {
         float push = std::min(-meeting.distance / glm::dot(outward, meeting.normal), radius);
         // What moves takes back what the character's own stride took it deeper in, and no more: it stops one that
         // walks into it or along it, and never pushes one that stands or walks away.
-        if (obstacle.owner->isMover) push = std::min(push, -meeting.distance - depthAt(feet - stride, obstacle));
+        // Being placed counts as its own stride.
+        if (obstacle.owner->isMover) {
+          const float before = std::min(depthAt(feet - stride, obstacle), depthAt(placedFrom, obstacle));
+          push = std::min(push, -meeting.distance - before);
+        }
         if (push <= 0) continue;
         feet += outward * push;
         stride += outward * push;
@@ -190,6 +196,7 @@ class CharacterController::Walk {
   const float steepest;  ///< The least height of a walkable normal.
   const btCapsuleShape capsule;
   bool wasGrounded;
+  const Vec3 placedFrom;
 };
 
 CharacterController::CharacterController(float radius, float height)
@@ -208,7 +215,8 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   }
 
   const Vec3 feet = middle - math::up * (std::max(height / 2, radius) * object().worldScale().y);
-  const Walk walk(*this, feet, displacement);
+  const bool wasPlaced = position != lastPosition && glm::distance(position, lastPosition) <= radius;
+  const Walk walk(*this, feet, displacement, wasPlaced ? feet + (lastPosition - position) : feet);
   flags = walk.flags;
   lastPosition = position + (walk.feet - feet);
   if (lastPosition != position) object().setPosition(lastPosition);
