@@ -54,7 +54,7 @@ class CharacterController::Walk {
   void gatherObstacles(Vec3 displacement) {
     const Vec3 margin(2 * radius, step + radius, 2 * radius);
     const Bounds room{feet - margin, feet + margin + math::up * size.y};
-    world.collect(Role::Solid, room.swept(displacement), obstacles);
+    world.collect(Role::Solid, room.swept(displacement), obstacles, false);
     std::erase_if(obstacles, [this](const Part& part) { return passesThrough(*part.owner); });
   }
 

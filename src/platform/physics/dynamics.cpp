@@ -31,6 +31,8 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::addSolid(Proxy& proxy) {
   if (proxy.isTrigger || proxy.isLoose || proxy.solid.getBroadphaseHandle()) return;
+  // Scenery that characters pass through, such as the trees' crowns, is no floor or wall to what physics moves.
+  if (proxy.scenery && !proxy.collider.blocksCharacters) return;
   proxy.solid.setFriction(1);
   proxy.solid.setActivationState(ISLAND_SLEEPING);
   bullet->world.addCollisionObject(&proxy.solid, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);

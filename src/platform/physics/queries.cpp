@@ -52,7 +52,8 @@ bool isAgainst(const Proxy& proxy, Against against) {
 /// Reports each shape in the way with its owner, in no order.
 void forEachMeeting(const Cast& cast, Against against, const auto& report) {
   World& world = World::current();
-  world.collect(Role::Solid, Bounds::between(cast.origin, cast.at(cast.length), cast.radius), world.scratch);
+  world.collect(Role::Solid, Bounds::between(cast.origin, cast.at(cast.length), cast.radius), world.scratch,
+                against != Against::Obstacles);
   for (const auto& [convex, owner] : world.scratch) {
     if (!isAgainst(*owner, against)) continue;
     if (const auto met = sweep(cast.origin, cast.radius, cast.direction, cast.length, convex)) report(*owner, *met);
@@ -173,7 +174,7 @@ Vec3 separation(const scene::Object& body, Against against) {
   for (const Proxy* mover : world.allMovers()) {
     if (&mover->object() != &body || !isMovingSolid(*mover)) continue;
     const Convex shape = mover->convex();
-    world.collect(Role::Solid, shape.bounds(), world.scratch);
+    world.collect(Role::Solid, shape.bounds(), world.scratch, false);
     for (const auto& [convex, owner] : world.scratch) {
       if (!isCheckedSolid(*owner) || isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
       if (against == Against::Obstacles && !owner->isObstacle()) continue;
@@ -196,7 +197,7 @@ bool isBlocked(Vec3 center, float radius, Against against) {
     if (clearance(*terrain->land, center, radius) <= 0) return true;
   }
   const btSphereShape sphere(radius);
-  world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch);
+  world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch, against != Against::Obstacles);
   return std::ranges::any_of(world.scratch, [&](const Part& part) {
     return isAgainst(*part.owner, against) && nearest(Convex::at(sphere, center), part.convex).distance <= 0;
   });
@@ -221,7 +222,7 @@ float groundHeight(Vec3 point, float reach) {
   if (depth <= 0) return *ground;
 
   World& world = World::current();
-  world.collect(Role::Solid, Bounds::between(top, top - math::up * depth, 0), world.scratch);
+  world.collect(Role::Solid, Bounds::between(top, top - math::up * depth, 0), world.scratch, false);
   for (const auto& [convex, owner] : world.scratch) {
     const auto met = owner->isObstacle() ? sweep(top, 0, -math::up, depth, convex) : std::nullopt;
     if (met && met->distance > 0 && (!ground || met->point.y > *ground)) ground = met->point.y;

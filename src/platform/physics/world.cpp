@@ -66,13 +66,15 @@ void World::catchUp() {
   }
 }
 
-void World::collect(Role role, const Bounds& within, std::vector<Part>& parts) {
+void World::collect(Role role, const Bounds& within, std::vector<Part>& parts, bool passable) {
   catchUp();
   parts.clear();
   forEachLeaf((role == Role::Solid ? solids : triggers).tree, within,
               [&](const btDbvtNode& leaf) { proxyOf(leaf).collectParts(within, parts); });
   if (role == Role::Trigger) return;
-  for (Proxy* scenery : sceneries) scenery->collectParts(within, parts);
+  for (Proxy* scenery : sceneries) {
+    if (passable || scenery->collider.blocksCharacters) scenery->collectParts(within, parts);
+  }
 }
 
 const Proxy* World::terrainAt(Vec3 point) const {

@@ -39,8 +39,9 @@ class World : public scene::Service {
 
   /// Gives the colliders that have moved their objects' present poses.
   void catchUp();
-  /// Replaces `parts` by the solid parts, or the triggers, that may reach into the bounds.
-  void collect(Role role, const Bounds& within, std::vector<Part>& parts);
+  /// Replaces `parts` by the solid parts, or the triggers, that may reach into the bounds. Scenery that characters
+  /// pass through, such as the trees' crowns, only with `passable`.
+  void collect(Role role, const Bounds& within, std::vector<Part>& parts, bool passable = true);
   const std::vector<Proxy*>& terrains() const { return lands; }
   /// The solid colliders and triggers that have moved or are characters.
   const std::vector<Proxy*>& allMovers() const { return movers; }
