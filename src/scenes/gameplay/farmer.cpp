@@ -92,6 +92,8 @@ render::Camera& addOrbitCamera(scene::Object& farmer) {
   orbit.yMaxLimit = 55;
   auto& camera = eye.add<render::Camera>();
   camera.fieldOfView = 52;
+  // It stops a hand's breadth from a wall or a tree behind it, so it sees no further into them than that.
+  camera.nearClip = 0.1f;
   return camera;
 }
 
