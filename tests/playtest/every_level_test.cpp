@@ -12,8 +12,11 @@ namespace {
 class Level : public testing::TestWithParam<LevelId> {};
 
 TEST_P(Level, CanBeWonAtAnyFrameRateWithOrWithoutAds) {
-  const Trial::Options runs[] = {
-      {.framesPerSecond = 30}, {.framesPerSecond = 60}, {.framesPerSecond = 144}, {.seed = 2, .declinesAds = true}};
+  // Each run also checks that the interface lays out cleanly at every screen size.
+  const Trial::Options runs[] = {{.framesPerSecond = 30, .checksHudLayout = true},
+                                 {.framesPerSecond = 60, .checksHudLayout = true},
+                                 {.framesPerSecond = 144, .checksHudLayout = true},
+                                 {.seed = 2, .declinesAds = true, .checksHudLayout = true}};
   for (const Trial::Options& options : runs) {
     Trial trial(options);
     const Result result = playLevel(trial, GetParam());
@@ -29,7 +32,7 @@ TEST_P(Level, CanBeWonAtAnyFrameRateWithOrWithoutAds) {
 }
 
 TEST_P(Level, IsNotWonByDoingNothing) {
-  Trial trial({.framesPerSecond = 30});
+  Trial trial({.framesPerSecond = 30, .checksHudLayout = true});
   const Result result = playLevel(trial, GetParam(), /*idle=*/true);
   EXPECT_NE(result.outcome, Outcome::Error) << result.text();
   // The first race has no clock, and ends well whoever crosses the line.

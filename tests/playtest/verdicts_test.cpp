@@ -44,6 +44,56 @@ TEST(LevelVerdict, SaysWhatWentWrong) {
   }
 }
 
+TEST(HudVerdict, NamesTwoPiecesThatOverlapAndTheSizeOrAPlayButtonWithoutAKey) {
+  using namespace scenes::theme;
+  struct Case {
+    void (*meddle)();
+    std::vector<std::string> words;  ///< None when nothing is wrong.
+  };
+  const Case cases[] = {
+      {[] {
+         ui::Canvas& screen = addScreen("Cover");
+         addButton(screen, "Here", at(0, -300));
+         addLabel(screen, "Over it", at(40, -300).sized(300, 60)).object().setName("Note");
+       },
+       {"Cover/Note overlaps Cover/Here", "family:1 at 1024x768"}},
+      // The bar grows with the width of the screen, and reaches the button only at 21:9.
+      {[] {
+         ui::Canvas& screen = addScreen("Cover");
+         addImage(screen, "Bar", {}, whole(600, 500));
+         addSpriteButton(screen, "Knob", {}, left(1700, 0).sized(100));
+       },
+       {"Cover/Knob overlaps Cover/Bar", "at 2520x1080"}},
+      // Lower on the taller canvas of 4:3, the label reaches the button that stays at the bottom.
+      {[] {
+         ui::Canvas& screen = addScreen("Cover");
+         addSpriteButton(screen, "Low", {}, bottom(0, 320).sized(200, 100));
+         addLabel(screen, "Middle", at(0, -400).sized(200, 100));
+       },
+       {"overlaps Cover/Low", "at 1024x768"}},
+      {[] { addSpriteButton(addScreen("Pad", layer::controls), "Kick", {}, left(400, 0)); },
+       {"Pad/Kick has no key in family:1"}},
+      // A label on its own button, and a dialog over dimmed buttons, are as they should be.
+      {[] {
+         const Dialog dialog = addDialog(addScreen("Over", layer::popups), "Notice", "Hello");
+         addButton(dialog.panel, "Fine", at());
+         dialog.backdrop.object().setActive(true);
+       },
+       {}},
+  };
+  for (const auto& [meddle, words] : cases) {
+    Trial trial({.framesPerSecond = 30, .checksHudLayout = true});
+    openLevel(trial, {ModeIndex::Family, 1});
+    meddle();
+    for (int frame = 0; frame < 90 && !trial.complaint(); ++frame) trial.play();
+    const std::string complaint = trial.complaint().value_or("");
+    if (words.empty()) {
+      EXPECT_EQ(complaint, "");
+    }
+    for (const std::string& each : words) EXPECT_THAT(complaint, HasSubstr(each));
+  }
+}
+
 using Inspection = LevelTest;
 
 TEST_F(Inspection, FindsLockOutsNansAndStrayPlayers) {

@@ -19,6 +19,7 @@ Trial::Trial(const Options& options, app::Application::Setup setup) : frameSecon
   setup.seed = options.seed;
   if (options.declinesAds) setup.providers.consent->decision = consent::Decision::Declined;
   application = std::make_unique<app::Application>(setup);
+  if (options.checksHudLayout) hudWatch.emplace();
 }
 
 Trial::~Trial() {
@@ -28,6 +29,7 @@ Trial::~Trial() {
 
 void Trial::step() {
   application->frame(frameSeconds);
+  if (hudWatch) hudWatch->look(frameSeconds);
   if (afterFrame) afterFrame();
 }
 
@@ -38,6 +40,7 @@ void Trial::play() {
 
 std::optional<std::string> Trial::complaint() const {
   const std::lock_guard lock(logMutex);
+  if (!firstComplaint && hudWatch) return hudWatch->firstFault();
   return firstComplaint;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "playtest/autoplayer/autoplayer.h"
+#include "playtest/hud_layout.h"
 
 namespace brindlemoor::playtest {
 
@@ -15,6 +16,8 @@ class Trial {
     int framesPerSecond = 60;
     bool declinesAds = false;
     bool mindsWarnings = true;
+    /// Complains of pieces of a level's interface that overlap, at any of the checked screen sizes.
+    bool checksHudLayout = false;
   };
 
   /// Only the window, the saved game and the first scene of `setup` matter.
@@ -25,7 +28,8 @@ class Trial {
   void step();
   /// One frame, played by the autoplayer.
   void play();
-  /// The first warning or error, if there has been one. That the player has declined ads is none.
+  /// The first warning or error, or overlap in the interface, if there has been one. That the player has declined ads
+  /// is none.
   std::optional<std::string> complaint() const;
 
   std::unique_ptr<app::Application> application;
@@ -34,6 +38,7 @@ class Trial {
   std::function<void()> afterFrame;  ///< For onlookers.
 
  private:
+  std::optional<HudWatch> hudWatch;
   mutable std::mutex logMutex;
   std::optional<std::string> firstComplaint;
 };

@@ -90,6 +90,13 @@ float eitherHeld(Key one, Key other) { return held(one) || held(other) ? 1 : 0; 
 
 }  // namespace
 
+std::string_view nameOf(Key key) {
+  constexpr std::string_view names[] = {"",  "W",     "A",     "S", "D", "C", "N", "↑",     "↓",  "←",
+                                        "→", "Space", "Shift", "E", "F", "Q", "R", "Enter", "Esc"};
+  static_assert(std::size(names) == keyCount);
+  return names[int(key)];
+}
+
 bool held(Key key) { return state().keys[int(key)]; }
 
 bool pressed(Key key) { return held(key) && !state().keysBefore[int(key)]; }

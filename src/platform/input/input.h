@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -8,8 +9,11 @@
 /// Keys and fingers as they are in this frame. Every press is held for at least one frame, however short it was.
 namespace brindlemoor::input {
 
-enum class Key { None, W, A, S, D, C, N, Up, Down, Left, Right, Space, LeftShift, Escape };
+enum class Key { None, W, A, S, D, C, N, Up, Down, Left, Right, Space, LeftShift, E, F, Q, R, Return, Escape };
 inline constexpr int keyCount = int(Key::Escape) + 1;
+
+/// As a key cap shows it: "Space", "Shift", "E".
+std::string_view nameOf(Key key);
 
 bool held(Key key);
 /// Went down in this frame.

@@ -6,8 +6,8 @@
 namespace brindlemoor::minimap {
 namespace {
 
-constexpr float arrowSize = 40;
-constexpr Color ink = Color::hex(0x4A2C14);
+constexpr float arrowSize = 46;
+constexpr Color ink = Color::hex(0x4A2C14), noseColor = Color::hex(0xE8402F);
 
 struct LiveMarkers : scene::Service {
   std::vector<const Marker*> all;
@@ -52,11 +52,15 @@ void Minimap::paint(ui::Painter& painter, const ui::Box& box) const {
   }
   if (!player) return;
 
+  // A round body with a red nose in front of it, so that which way the player faces is plain at a glance.
   const Vec3 heading = math::heading(math::yawOf(player->forward()));
   const ui::Space upright = painter.state.space;
-  painter.state.space = upright * ui::Space{{heading.z, -heading.x}, {heading.x, heading.z}, box.center()};
-  painter.sprite(ui::Sprite::icon(ui::Icon::Navigation, colors::white, 3, ink), ui::Box::around({}, Vec2(arrowSize)),
-                 color());
+  painter.state.space = upright * ui::Space{{heading.x, heading.z}, {-heading.z, heading.x}, box.center()};
+  painter.sprite(ui::Sprite::icon(ui::Icon::Play, noseColor, 3, ink),
+                 ui::Box::around({arrowSize * 0.42f, 0}, Vec2(arrowSize * 0.95f)), color());
+  painter.sprite(
+      ui::Sprite::shape({.color = colors::white, .radius = ui::Shape::round, .outline = 3, .outlineColor = ink}),
+      ui::Box::around({-arrowSize * 0.12f, 0}, Vec2(arrowSize * 0.62f)), color());
   painter.state.space = upright;
 }
 

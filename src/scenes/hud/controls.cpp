@@ -54,10 +54,10 @@ void addAnimalControls(Hud& hud, GameManager& driver, Node canvas) {
   scene::Object& attack = addGroup(*hud.horseControls, "AttackHolder", thumb::attack);
   animation::addPulse(attack, {0.5f, "attack"},
                       [](scene::Object& holder, float swell) { holder.setLocalScale(Vec3(1 + 0.14f * swell)); });
-  hud.attack = addControlButton(attack, "Attack", discSprite(tone::red, "💥"), whole());
+  hud.attack = addControlButton(attack, "Attack", discSprite(tone::red, "💥"), whole(), {Key::F});
   hud.specialAttacks = {
-      hidden(addControlButton(specials, "Thunder", discSprite(tone::purple, "🌩️"), thumb::thunder)),
-      hidden(addControlButton(specials, "Whirlwind", discSprite(tone::purple, "🌪️"), thumb::whirlwind))};
+      hidden(addControlButton(specials, "Thunder", discSprite(tone::purple, "🌩️"), thumb::thunder, {Key::Q})),
+      hidden(addControlButton(specials, "Whirlwind", discSprite(tone::purple, "🌪️"), thumb::whirlwind, {Key::R}))};
   driver.Animal_btns = {hud.attack->object(), sprint, jump, specials, addGroup(canvas, "ActionButtons"), stick};
 
   auto& controls = canvas->add<Controls>();
@@ -103,7 +103,23 @@ ui::Button& addControlButton(Node parent, std::string name, ui::Sprite disc, con
   ui::Button& button = addSpriteButton(parent, name, std::move(disc), place);
   addLabel(button, std::move(name), bottom(0, 4).sized(240, 46), 34);
   button.keys = std::move(keys);
+  addKeyCap(button);
   return button;
+}
+
+void addKeyCap(ui::Button& button) {
+  if (button.keys.empty()) return;
+  const std::string_view name = input::nameOf(button.keys.front());
+  const auto letters = std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; });
+  const float width = letters > 1 ? 34 + 21 * float(letters) : 52;
+  const ui::Shape cap{.color = palette::cream,
+                      .bottomColor = palette::sand,
+                      .radius = 14,
+                      .outline = 3,
+                      .outlineColor = palette::darkWood,
+                      .shadow = 4};
+  ui::Image& image = addImage(button, "Key", ui::Sprite::shape(cap), topLeft(width / 2 - 10, 2).sized(width, 50));
+  addText(image, std::string(name), whole(6, 4), 30);
 }
 
 }  // namespace brindlemoor::scenes

@@ -97,8 +97,9 @@ void addTutorials(GameManager& driver) {
   hidden(addBackdrop(canvas, "Dimming", 0.45f));
   hidden(addGroup(canvas, "Lesson"));
 
-  ui::Image& box = hidden(addImage(canvas, "TutorialText", cardSprite(palette::wood), top(0, 215).sized(940, 170)));
-  addText(box, "", whole(40, 22), 46);
+  // To the left of the middle, clear of the horse, of the marker over the goal and of the buttons it speaks of.
+  ui::Image& box = hidden(addImage(canvas, "TutorialText", cardSprite(palette::wood), left(355, 30).sized(630, 270)));
+  addText(box, "", whole(36, 26), 46);
   popIn(box);
   driver.tutorialdescription = box.object();
   driver.SprintArrow = addPointingHand(canvas, thumb::sprint);
@@ -129,7 +130,8 @@ Hud addHud(GameManager& driver) {
   addGauges(hud, driver);
   addCutInButtons(hud, driver);
   addCountdown(hud, driver);
-  addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)));
+  // Earned coins spring up beside the purse, not in the middle of the screen where the horse is.
+  addCoinBank(addCoinCounter(addScreen("Coins", layer::coins)), topRight(420, 250).sized(10));
   addFade(driver);
 
   hud.popups = addScreen("Popups", layer::popups).object();

@@ -28,19 +28,22 @@ struct Hud {
 /// Builds the whole interface of the gameplay scene and points the level driver at its pieces.
 Hud addHud(GameManager& driver);
 
-/// Where the round buttons of the right thumb lie.
+/// Where the round buttons of the right thumb lie: the jump in the corner, and the others in rings about it, each with
+/// room for its caption and its key.
 namespace thumb {
-inline const theme::Place jump = theme::bottomRight(165, 185).sized(210);
-inline const theme::Place sprint = theme::bottomRight(395, 135).sized(185);
-inline const theme::Place attack = theme::bottomRight(165, 425).sized(210);
-inline const theme::Place thunder = theme::bottomRight(385, 345).sized(150);
-inline const theme::Place whirlwind = theme::bottomRight(385, 535).sized(150);
-inline const theme::Place action = theme::bottomRight(640, 330).sized(220);
+inline const theme::Place jump = theme::bottomRight(170, 170).sized(200);
+inline const theme::Place sprint = theme::bottomRight(425, 118).sized(172);
+inline const theme::Place attack = theme::bottomRight(170, 440).sized(192);
+inline const theme::Place thunder = theme::bottomRight(410, 345).sized(144);
+inline const theme::Place whirlwind = theme::bottomRight(635, 275).sized(144);
+inline const theme::Place action = theme::bottomRight(665, 520).sized(210);
 }  // namespace thumb
 
 /// A round button with a caption, and optionally a key that stands for it.
 ui::Button& addControlButton(theme::Node parent, std::string name, ui::Sprite disc, const theme::Place& place,
                              std::vector<input::Key> keys = {});
+/// Shows on a button the first of the keys that stand for it, on a cap at its top left corner.
+void addKeyCap(ui::Button& button);
 /// A hidden hand that bobs above a place and points at it.
 scene::Object& addPointingHand(theme::Node parent, const theme::Place& target);
 

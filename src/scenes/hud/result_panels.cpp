@@ -72,9 +72,11 @@ void addSuccessBox(const Hud& hud, GameManager& driver) {
   job.LevelComplete_Popup = won.panel.object();
   addHome(won.panel, driver);
   driver.SP_NextLevelButton = addButton(won.panel, "Next", bottom(0, 120));
+  driver.SP_NextLevelButton->keys = {input::Key::Return};
+  addKeyCap(*driver.SP_NextLevelButton);
   onClick(addIconButton(won.panel, "Restart", ui::Icon::Replay, bottom(290, 120)), driver, &GameManager::Restart);
   addGoodJob(job);
-  celebrateWhenShown(won.backdrop);
+  celebrateWhenShown(won);
   driver.SuccessBox = won.backdrop.object();
 }
 
@@ -83,8 +85,11 @@ void addModeBox(const Hud& hud, GameManager& driver) {
   addPrize(mode.panel, "🔓");
   addText(mode.panel, "You finished every level here.\nA new mode is waiting for you!", at(0, -70).sized(760, 150), 48);
   addHome(mode.panel, driver);
-  onClick(addButton(mode.panel, "Next mode", bottom(70, 120).sized(500, 124)), driver, &GameManager::OnNextModeClick);
-  celebrateWhenShown(mode.backdrop);
+  ui::Button& next = addButton(mode.panel, "Next mode", bottom(70, 120).sized(500, 124));
+  next.keys = {input::Key::Return};
+  addKeyCap(next);
+  onClick(next, driver, &GameManager::OnNextModeClick);
+  celebrateWhenShown(mode);
   driver.ModeBox = mode.backdrop.object();
 }
 

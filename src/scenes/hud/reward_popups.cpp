@@ -61,7 +61,7 @@ RewardManager& rewardManagerOf(const Stage& stage) {
 
   const MessagePopup granted = addMessagePopup(canvas, "PostReward_Popup", "🎁", "");
   onClick(granted.ok, rewards, &RewardManager::ok);
-  celebrateWhenShown(granted.backdrop);
+  celebrateWhenShown(granted);
   rewards.PostReward_Popup = granted.backdrop.object();
   rewards.PostRewardtext = granted.text;
   rewards.VideoNotAvailable_Popup = stage.driver.VideoNotAvailPopup;
@@ -69,8 +69,10 @@ RewardManager& rewardManagerOf(const Stage& stage) {
   return rewards;
 }
 
-void celebrateWhenShown(Node piece) {
-  scene::Object& sky = addGroup(piece, "Fireworks", at(0, 60).sized(1500, 200));
+void celebrateWhenShown(const Dialog& dialog) {
+  // On the panel but under everything on it, so that no spark hides a word or a button.
+  scene::Object& sky = addGroup(dialog.panel, "Fireworks", at(0, 60).sized(1500, 200));
+  sky.setSiblingIndex(0);
   auto& fireworks = sky.add<FireworkConfettiUI>();
   fireworks.spawnArea = ui::rectOf(sky);
   fireworks.radius = 260;

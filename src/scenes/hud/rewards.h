@@ -15,7 +15,7 @@ MistryGift& addMysteryGift(theme::Node canvas, RewardManager& rewards);
 scene::Object& addCoinCage(theme::Node canvas, RewardManager& rewards);
 scene::Object& addMultiplierBar(theme::Node canvas, RewardManager& rewards);
 
-/// Sets off confetti over a piece each time it is shown.
-void celebrateWhenShown(theme::Node piece);
+/// Sets off fireworks about a dialog's panel each time it is shown.
+void celebrateWhenShown(const theme::Dialog& dialog);
 
 }  // namespace brindlemoor::scenes

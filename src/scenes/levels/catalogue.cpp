@@ -16,9 +16,22 @@ std::string iconOfLevel(int mode, int id) {
   }
 }
 
+// The marks lie over the whole tile. One that a video opens is veiled in the video's purple, so that it does not pass
+// for a level that is open already.
+ui::Sprite lockMark() { return lockSprite().pinned(ui::anchor::topRight, {-26, -24}, Vec2(64)); }
+
+ui::Sprite skipMark() {
+  const ui::Shape veil{.color = tone::purple.light.withAlpha(0.3f),
+                       .bottomColor = tone::purple.dark.withAlpha(0.6f),
+                       .radius = 34,
+                       .outline = 7,
+                       .outlineColor = tone::purple.edge};
+  return ui::Sprite::shape(veil).with(videoSprite().pinned(ui::anchor::topRight, {-30, -26}, {84, 67}));
+}
+
 GameMode describeMode(int mode) {
   const ModeInfo& info = modeInfos[mode];
-  Level levels{.count = info.levelCount, .lockImage = lockSprite(), .SkipLevelImage = videoSprite()};
+  Level levels{.count = info.levelCount, .lockImage = lockMark(), .SkipLevelImage = skipMark()};
   for (int id = 0; id < info.levelCount; ++id) {
     levels.levelIcon.push_back(levelTileSprite(mode, iconOfLevel(mode, id), id));
   }

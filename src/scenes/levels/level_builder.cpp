@@ -181,7 +181,8 @@ std::optional<float> LevelBuilder::wayTo(const scene::Object& step, const scene:
 ui::Button& LevelBuilder::addActionButton(const std::string& emoji, const std::string& verb, bool forTutorial) const {
   scene::Object& holder =
       forTutorial ? driver.TutorialCanvas->object() : *driver.Animal_btns[GameManager::Slot::action];
-  ui::Button& button = hidden(addControlButton(holder, verb, discSprite(tone::green, emoji), thumb::action));
+  ui::Button& button =
+      hidden(addControlButton(holder, verb, discSprite(tone::green, emoji), thumb::action, {input::Key::E}));
   button.object().setName("Action");
   pulse(button);
   return button;

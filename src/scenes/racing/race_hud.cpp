@@ -39,7 +39,7 @@ Reins::Reins(std::string name)
 RidingControls::RidingControls(scene::Object& horse, Steering steering)
     : Reins("RidingControls"),
       jump(addJumpButton(canvas, thumb::jump, {Key::Space})),
-      secondJump(addJumpButton(canvas, secondJumpPlace, {})),
+      secondJump(addJumpButton(canvas, secondJumpPlace, {Key::Space})),
       input(horse.add<animal::PlayerInput>()) {
   auto& joystick = addGroup(canvas, "Steering").add<animal::Joystick>();
   joystick.takesInput = false;
@@ -119,7 +119,7 @@ scene::Object& addClock(Node parent) {
 
 void addAnnouncement(const LevelBuilder& level, std::string words, std::function<bool()> isShown) {
   scene::Object& holder = addGroup(*level.driver.ButonsCanvas, "Announcement");
-  ui::Text& label = hidden(addLabel(holder, std::move(words), at(0, 230).sized(1300, 200), 130));
+  ui::Text& label = hidden(addLabel(holder, std::move(words), at(0, 230).sized(1100, 190), 120));
   label.setColor(palette::gold);
   popIn(label);
   everyFrame(holder, [&label, isShown = std::move(isShown)] { label.object().setActive(isShown()); });

@@ -4,13 +4,13 @@ namespace brindlemoor::scenes {
 
 using namespace theme;
 
-ScoreManager& addCoinBank(const CoinCounter& counter) {
+ScoreManager& addCoinBank(const CoinCounter& counter, const Place& spring) {
   ui::Canvas& canvas = addScreen("CoinBank", layer::coins);
   auto& bank = canvas.object().add<ScoreManager>();
   // The last change is kept in a label like the balance, but a running total beside it would only puzzle a child.
   bank.CoinText = hidden(addLabel(canvas, "", at()));
   bank.TotalcoinsText = {counter.amount};
-  bank.canvasRect = canvas.rect();
+  bank.canvasRect = ui::rectOf(addGroup(canvas, "CoinSpring", spring));
   bank.targetUIPosition = counter.coin;
   bank.coinPrefab = {"FlyingCoin", [](scene::Object& coin) {
                        coin.add<ui::Image>(coinSprite()).rect().setSize({76, 76});

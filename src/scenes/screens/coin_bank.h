@@ -5,7 +5,8 @@
 
 namespace brindlemoor::scenes {
 
-/// The scene's coin bank, whose coins fly to a counter. Further counters can be added to its `TotalcoinsText`.
-ScoreManager& addCoinBank(const theme::CoinCounter& counter);
+/// The scene's coin bank, whose coins spring up at `spring` and fly to a counter. Further counters can be added to
+/// its `TotalcoinsText`.
+ScoreManager& addCoinBank(const theme::CoinCounter& counter, const theme::Place& spring = theme::at());
 
 }  // namespace brindlemoor::scenes

@@ -27,7 +27,7 @@ constexpr float panelTop = 384;
 void buildLevelTile(scene::Object& tile) {
   tile.add<ui::Image>().rect().setSize(tileSize);
   tile.add<ui::Button>();
-  addImage(tile, "Mark", {}, topRight(26, 24).sized(64));
+  addImage(tile, "Mark", {}, whole());
   pulse(tile, 0.88f).setEnabled(false);
 }
 

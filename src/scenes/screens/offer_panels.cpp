@@ -64,7 +64,10 @@ AdsWatch& addOffers(Node popups) {
   result.panel.rect().setSize({1100, 520});
   result.text.rect().setSize({1000, 150});
   auto& confetti = result.panel.object().add<ConfettiBurstUI>();
-  confetti.spawnArea = result.backdrop.rect();
+  // Over the whole screen, but under the words and the button on the panel.
+  scene::Object& rain = addGroup(result.panel, "Confetti", at().sized(2600, 1500));
+  rain.setSiblingIndex(0);
+  confetti.spawnArea = ui::rectOf(rain);
   confetti.confettiUIPrefab = {"Confetti", [](scene::Object& piece) {
                                  piece.add<ui::Image>(Sprite::rounded(colors::white, 5)).rect().setSize({22, 36});
                                }};

@@ -47,8 +47,10 @@ void addDialogueBox(const LevelBuilder& level, DialougueSystem& talk) {
   auto& typing = talk.Statement_text->object().add<WriteTextAnimation>();
   typing.PlayType = UIAnimationBase::AnimationPlayType::Script;  // Each line's name plate starts it.
   typing.TweenType = tween::Ease::Linear;
-  talk.NextBtn =
-      onClick(addButton(box, "Next", right(175, 0).sized(240, 112)), level.driver, &GameManager::DialogueCheck);
+  ui::Button& next = addButton(box, "Next", right(175, 0).sized(240, 112));
+  next.keys = {input::Key::Return};
+  addKeyCap(next);
+  talk.NextBtn = onClick(next, level.driver, &GameManager::DialogueCheck);
 }
 
 /// Each line has a name plate of its own, which also stills whoever spoke before.
@@ -138,7 +140,7 @@ Step tasks::mateOffer(LevelBuilder& level, const data::Node& entry) {
   });
 
   // Beside the joystick and with no backdrop: walking away closes it.
-  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(355, -55).sized(560, 510)));
+  ui::Image& panel = hidden(addPanel(*level.stage.hud.gauges, "MateOffer", at(320, -45).sized(560, 510)));
   popIn(panel);
   offer.Popup = panel.object();
   addTitle(panel, "A new mate", top(0, 6).sized(350, 104), tone::purple);

@@ -72,6 +72,7 @@ int playLevels(const Options& options) {
 const Command command("levels", [](CLI::App& line) -> Run {
   const auto options = std::make_shared<Options>();
   line.description("Plays levels, each on a new save, and prints how each went");
+  options->trial.checksHudLayout = true;
   line.add_option("LEVELS", options->words, "family, farm, race or free, or one level as in family:3; else all");
   line.add_option("--seed", options->trial.seed, "Of the game's random numbers");
   line.add_option("--fps", options->trial.framesPerSecond, "Frames a second")->check(CLI::Range(10, 1000));

@@ -21,6 +21,10 @@ Key keyOf(const SDL_Keysym& key) {
     case SDL_SCANCODE_A: return Key::A;
     case SDL_SCANCODE_S: return Key::S;
     case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_E: return Key::E;
+    case SDL_SCANCODE_F: return Key::F;
+    case SDL_SCANCODE_Q: return Key::Q;
+    case SDL_SCANCODE_R: return Key::R;
     default: break;
   }
   switch (key.sym) {
@@ -32,6 +36,8 @@ Key keyOf(const SDL_Keysym& key) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_SPACE: return Key::Space;
     case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;
     default: return Key::None;
