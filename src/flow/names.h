@@ -36,6 +36,8 @@ namespace keys {
 inline constexpr const char* selectedMode = "SelectedMode";
 inline constexpr const char* selectedLevel = "SelectedLevels";
 inline constexpr const char* coins = "TotalMoney";
+/// Coins gained but not yet landed in the balance, kept so that a game that dies meanwhile still pays them.
+inline constexpr const char* coinsInFlight = "CoinsInFlight";
 inline constexpr const char* rated = "Rated";
 inline constexpr const char* firstPlay = "FirstAmount";
 inline constexpr const char* sound = "sound";  ///< 0 is on.

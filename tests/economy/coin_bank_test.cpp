@@ -4,6 +4,7 @@
 
 #include "economy/coins/number_tween.h"
 #include "flow/names.h"
+#include "platform/store/saved_game.h"
 #include "platform/store/store.h"
 #include "support/game_test.h"
 
@@ -51,6 +52,31 @@ TEST_F(CoinBank, GainsInFlightAreCreditedOnceWhenTheGameQuits) {
   open();
   run(3);
   EXPECT_EQ(saved(), 215);
+}
+
+TEST_F(CoinBank, CoinsInFlightWhenTheGameDiesAreCreditedOnceAtTheNextStart) {
+  bank().AddPointWithOutAnimat(1000);
+  bank().AddPoints(200);
+  step();
+  // The game dies here: the next one starts from what has been saved so far.
+  auto left = std::make_shared<store::MemoryStorage>();
+  left->values = dynamic_cast<store::MemoryStorage&>(*setup.storage).values;
+  setup.storage = left;
+  restart();
+  EXPECT_EQ(saved(), 1000);
+  open();
+  EXPECT_EQ(saved(), 1200);
+  EXPECT_TRUE(shows("1200"));
+
+  // A second bank leaves alone what the first one still has in flight.
+  bank().AddPoints(30);
+  open();
+  EXPECT_EQ(saved(), 1200);
+  run(3);
+  EXPECT_EQ(saved(), 1230);
+  restart();
+  open();
+  EXPECT_EQ(saved(), 1230);
 }
 
 TEST_F(CoinBank, ErasingTheSaveAlsoDropsTheBalanceAndWhatIsInFlight) {

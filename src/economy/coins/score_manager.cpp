@@ -21,6 +21,7 @@ void ScoreManager::onCreate() {
   instance = this;
   *TotalCoins = store::get(keys::coins);
   UpdateCoinTexts();
+  landLeftovers();
   store::onErased().add(*this, &ScoreManager::forgetEverything);
 }
 
@@ -29,9 +30,12 @@ void ScoreManager::onDisable() {
   while (!gainsInFlight.empty()) land(gainsInFlight.begin()->first);
 }
 
+// A gain in flight is saved in the same frame as whatever paid it out, and lands in the balance in one frame's
+// commit, so that a game that dies in between neither loses it nor pays it twice.
 scene::Routine ScoreManager::fly(int amount, int coins, float secondsToLand) {
   const int ticket = nextTicket++;
   gainsInFlight[ticket] = amount;
+  saveInFlight(amount);
   for (int coin = 0; coin < coins; ++coin) {
     ui::rectOf(scene::instantiate(coinPrefab, &canvasRect->object())).setAnchoredPosition({0, 0});
     co_await seconds(spawnInterval);
@@ -41,7 +45,27 @@ scene::Routine ScoreManager::fly(int amount, int coins, float secondsToLand) {
 }
 
 void ScoreManager::land(int ticket) {
-  if (const auto gain = gainsInFlight.extract(ticket)) change(gain.mapped(), std::int64_t(*Coins) + gain.mapped());
+  if (const auto gain = gainsInFlight.extract(ticket)) {
+    saveInFlight(-std::int64_t(gain.mapped()));
+    change(gain.mapped(), std::int64_t(*Coins) + gain.mapped());
+  }
+}
+
+// Coins that were still flying when the game last stopped without landing them: no routine of this run owns them.
+void ScoreManager::landLeftovers() {
+  std::int64_t owned = 0;
+  for (const Ref<ScoreManager>& bank : scene::findAll<ScoreManager>()) {
+    if (bank == this) continue;
+    for (const auto& [ticket, amount] : bank->gainsInFlight) owned += amount;
+  }
+  const std::int64_t left = store::get(keys::coinsInFlight) - owned;
+  if (left == 0) return;
+  saveInFlight(-left);
+  change(left, left);
+}
+
+void ScoreManager::saveInFlight(std::int64_t change) {
+  store::set(keys::coinsInFlight, saturated(store::get(keys::coinsInFlight) + change));
 }
 
 void ScoreManager::change(std::int64_t amount, std::int64_t shown) {

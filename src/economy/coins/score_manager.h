@@ -45,6 +45,8 @@ class ScoreManager : public scene::Component {
 
   scene::Routine fly(int amount, int coins, float secondsToLand);
   void land(int ticket);
+  void landLeftovers();
+  static void saveInFlight(std::int64_t change);
   void change(std::int64_t amount, std::int64_t shown);
   void showBalance();
   void forgetEverything();
