@@ -33,9 +33,9 @@ constexpr const char* offerKeys[] = {"NextDay",
                                      "TotalWatchedRacingModeVideo"};
 
 std::vector<std::string> knownKeys() {
-  std::vector<std::string> known{keys::selectedMode, keys::selectedLevel, keys::coins, keys::rated,
-                                 keys::firstPlay,    keys::sound,         keys::music, selectedCoatKey,
-                                 "TotalCoins",       "tutroilValue"};
+  std::vector<std::string> known{keys::selectedMode, keys::selectedLevel, keys::coins,   keys::coinsInFlight,
+                                 keys::rated,        keys::firstPlay,     keys::sound,   keys::music,
+                                 selectedCoatKey,    "TotalCoins",        "tutroilValue"};
   known.insert(known.end(), PlayerData::Levels.begin(), PlayerData::Levels.end());
   known.insert(known.end(), PlayerData::Modes.begin(), PlayerData::Modes.end());
   known.insert(known.end(), std::begin(offerKeys), std::end(offerKeys));
