@@ -11,8 +11,9 @@ namespace brindlemoor::physics {
 /// character is put into, it can therefore always walk out of.
 class CharacterController::Walk {
  public:
-  /// `placedFrom` is where its last move left the feet, when it has been placed a little way since.
-  Walk(const CharacterController& character, Vec3 start, Vec3 displacement, Vec3 placedFrom)
+  /// `placedFrom` is where its last move left the feet, when it has been placed a little way since; none when it has
+  /// been put somewhere new.
+  Walk(const CharacterController& character, Vec3 start, Vec3 displacement, std::optional<Vec3> placedFrom)
       : feet(start),
         character(character),
         size(character.shape().scaled(character.object().worldScale()).size),
@@ -20,6 +21,7 @@ class CharacterController::Walk {
         step(std::min(character.stepOffset, size.y - size.x)),
         steepest(std::cos(math::radians(character.slopeLimit))),
         capsule(radius, size.y - size.x - step),
+        wholeCapsule(radius, size.y - size.x),
         wasGrounded(character.flags.below),
         placedFrom(placedFrom) {
     // A fall that has gathered speed for minutes still ends at the ground.
@@ -64,13 +66,15 @@ class CharacterController::Walk {
                                [&](const auto& ignored) { return ignored && isWithin(other.object(), *ignored); });
   }
 
-  Meeting nearestOf(const Part& obstacle) const {
-    return nearest(Convex::at(capsule, feet + math::up * ((size.y + step) / 2)), obstacle.convex);
+  /// Another body is no step to climb: against what moves, the capsule reaches down to the feet, so that a small
+  /// animal is met by the legs rather than passing under the belly.
+  Meeting nearestOf(const Part& obstacle) const { return meetingAt(feet, obstacle); }
+  Meeting meetingAt(Vec3 place, const Part& obstacle) const {
+    if (obstacle.owner->isMover)
+      return nearest(Convex::at(wholeCapsule, place + math::up * (size.y / 2)), obstacle.convex);
+    return nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex);
   }
-  float depthAt(Vec3 place, const Part& obstacle) const {
-    return std::max(0.0f,
-                    -nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex).distance);
-  }
+  float depthAt(Vec3 place, const Part& obstacle) const { return std::max(0.0f, -meetingAt(place, obstacle).distance); }
 
   void note(const Proxy& proxy, const Meeting& meeting, bool& flag) {
     flag = true;
@@ -90,10 +94,11 @@ class CharacterController::Walk {
   }
 
   /// Answers whether it came to rest.
-  bool pushOutOfObstacles(Vec3 stride) {
+  bool pushOutOfObstacles(Vec3 stride, bool onlyMovers = false) {
     for (int round = 0; round < mostPushes; ++round) {
       bool pushed = false;
       for (const Part& obstacle : obstacles) {
+        if (onlyMovers && !obstacle.owner->isMover) continue;
         const Meeting meeting = nearestOf(obstacle);
         if (meeting.distance > -settled || std::abs(meeting.normal.y) > level) continue;
         const Vec3 outward = glm::normalize(math::flat(meeting.normal));
@@ -102,7 +107,9 @@ class CharacterController::Walk {
         // walks into it or along it, and never pushes one that stands or walks away.
         // Being placed counts as its own stride.
         if (obstacle.owner->isMover) {
-          const float before = std::min(depthAt(feet - stride, obstacle), depthAt(placedFrom, obstacle));
+          // One that has been put somewhere new steps out of whoever it was put into.
+          const float before =
+              placedFrom ? std::min(depthAt(feet - stride, obstacle), depthAt(*placedFrom, obstacle)) : 0;
           push = std::min(push, -meeting.distance - before);
         }
         if (push <= 0) continue;
@@ -151,6 +158,8 @@ class CharacterController::Walk {
     const float start = feet.y;
     feet.y += stride.y;
     if (stride.y > 0) duckUnderCeilings(start);
+    // Coming down beside another body, it slides off its flank instead of sinking into it.
+    if (stride.y < 0) pushOutOfObstacles({0, stride.y, 0}, true);
     // Walking down a slope or a step, it keeps its feet on the ground.
     const bool clings = wasGrounded && stride.y <= 0;
     const float reach = clings ? std::min(1.5f * glm::length(math::flat(stride)), step) + settled : 0;
@@ -195,8 +204,9 @@ class CharacterController::Walk {
   const float step;
   const float steepest;  ///< The least height of a walkable normal.
   const btCapsuleShape capsule;
+  const btCapsuleShape wholeCapsule;
   bool wasGrounded;
-  const Vec3 placedFrom;
+  const std::optional<Vec3> placedFrom;
 };
 
 CharacterController::CharacterController(float radius, float height)
@@ -209,14 +219,17 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   if (!proxy || displacement == Vec3{} || !std::isfinite(glm::length(displacement))) return flags;
   const Vec3 position = object().position();
   const Vec3 middle = object().toWorld(center);
-  if (glm::distance(position, lastPosition) > radius) {
+  const bool wasPutElsewhere = glm::distance(position, lastPosition) > radius;
+  if (wasPutElsewhere) {
     flags = {};
     proxy->lastStepCenter = middle;
   }
 
   const Vec3 feet = middle - math::up * (std::max(height / 2, radius) * object().worldScale().y);
   const bool wasPlaced = position != lastPosition && glm::distance(position, lastPosition) <= radius;
-  const Walk walk(*this, feet, displacement, wasPlaced ? feet + (lastPosition - position) : feet);
+  const std::optional<Vec3> placedFrom =
+      wasPutElsewhere ? std::nullopt : std::optional(wasPlaced ? feet + (lastPosition - position) : feet);
+  const Walk walk(*this, feet, displacement, placedFrom);
   flags = walk.flags;
   lastPosition = position + (walk.feet - feet);
   if (lastPosition != position) object().setPosition(lastPosition);
