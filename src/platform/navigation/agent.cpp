@@ -27,14 +27,22 @@ class Crowd : public scene::Service {
  public:
   std::vector<Agent*> agents;
 
+  bool isAgent(const scene::Object& object) const {
+    return std::ranges::any_of(agents, [&](const Agent* agent) { return &agent->object() == &object; });
+  }
+
  private:
   void onPhase(scene::Phase phase) override {
     if (phase != scene::Phase::Navigation || time::delta() <= 0) return;
     for (Agent* agent : agents) {
       if (agent->findFooting()) agent->advance(shoveOn(*agent), time::delta());
     }
-    // Last, when everyone else has moved for this frame.
-    for (Agent* agent : agents) agent->keepClear();
+    // Last, when everyone else has moved for this frame. One that another pushed back into a third has a second go.
+    bool moved = false;
+    for (Agent* agent : agents) moved |= agent->keepClear(*this);
+    if (moved) {
+      for (Agent* agent : agents) agent->keepClear(*this);
+    }
   }
 
   /// Those who walk make way: apart, and to the right so that two who meet head on get past each other.
@@ -137,12 +145,15 @@ void Agent::advance(Vec3 shove, float seconds) {
   standOnRoute();
 }
 
-void Agent::keepClear() {
-  if (!route || !placedAt) return;
-  const Vec3 push = physics::separation(object());
-  if (push == Vec3{}) return;
+bool Agent::keepClear(const Crowd& crowd) {
+  if (!route || !placedAt) return false;
+  // Another agent makes room too, so it gives way to whoever does not first.
+  const Vec3 push = physics::separation(object(), physics::Against::Everything,
+                                        [&crowd](const scene::Object& other) { return crowd.isAgent(other); });
+  if (push == Vec3{}) return false;
   route->moveTo(route->position() + push);
   standOnRoute();
+  return true;
 }
 
 void Agent::standOnRoute() {

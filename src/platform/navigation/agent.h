@@ -7,6 +7,7 @@
 
 namespace brindlemoor::navigation {
 
+class Crowd;
 class Route;
 
 /// Walks its object to a destination over the navigation mesh, on the real ground, keeping clear of other agents and
@@ -45,7 +46,8 @@ class Agent : public scene::Component {
   void plan();
   void standOnRoute();
   /// Steps out of the bodies and obstacles that its collider reaches into, such as a rider who walked into it.
-  void keepClear();
+  /// Answers whether it had to step aside.
+  bool keepClear(const Crowd& crowd);
   Vec3 wantedVelocity(float seconds) const;
   void advance(Vec3 shove, float seconds);
 

@@ -167,7 +167,7 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
   return deepest;
 }
 
-Vec3 separation(const scene::Object& body, Against against) {
+Vec3 separation(const scene::Object& body, Against against, const std::function<bool(const scene::Object&)>& givesWay) {
   World& world = World::current();
   world.catchUp();
   Vec3 push{};
@@ -175,6 +175,10 @@ Vec3 separation(const scene::Object& body, Against against) {
     if (&mover->object() != &body || !isMovingSolid(*mover)) continue;
     const Convex shape = mover->convex();
     world.collect(Role::Solid, shape.bounds(), world.scratch, false);
+    // Those that step aside themselves first, so that the last push leaves it clear of those that do not.
+    if (givesWay) {
+      std::ranges::stable_partition(world.scratch, [&](const Part& part) { return givesWay(part.owner->object()); });
+    }
     for (const auto& [convex, owner] : world.scratch) {
       if (!isCheckedSolid(*owner) || isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
       if (against == Against::Obstacles && !owner->isObstacle()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,8 +52,9 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
 
 /// How far, across the ground, the solid colliders of a body that is placed rather than moved as a character must go
 /// to stand clear of the still obstacles that they reach into from the side, and of the other bodies unless `against`
-/// is `Obstacles`.
-Vec3 separation(const scene::Object& body, Against against = Against::Everything);
+/// is `Obstacles`. It stands clear of those that `givesWay` names last, as they step aside themselves.
+Vec3 separation(const scene::Object& body, Against against = Against::Everything,
+                const std::function<bool(const scene::Object&)>& givesWay = {});
 
 /// Whether the terrain rises across the straight line between two points, as a hill between an eye and a thing.
 bool isLandBetween(Vec3 from, Vec3 to);
