@@ -163,7 +163,6 @@ EnemyHealth& makeWanderer(scene::Object& enemy, const Plan& plan, scene::Object&
 EnemyHealth& makeHunter(scene::Object& enemy, const Plan& plan, scene::Object& model) {
   namespace states = art::scorpionStates;
   enemy.add<physics::CharacterController>(0.7f, 1.5f).blocksCharacters = true;
-  enemy.add<EnemyMove>();
   enemy.add<audio::Source>();
   auto& clips = enemy.add<EnemyAnimations>();
   std::tie(clips.idle, clips.walk, clips.run) = std::tuple(states::idle, states::walk, states::run);
@@ -179,6 +178,8 @@ EnemyHealth& makeHunter(scene::Object& enemy, const Plan& plan, scene::Object& m
   hunt.Player = plan.prey;
   hunt.DetectDistance = 60;
   hunt.setEnabled(false);
+  // It falls after it steps, in the same frame, so that its body takes back a step into whoever stands in its way.
+  enemy.add<EnemyMove>();
   clips.mainModel = sting.mainModel = hunt.mainModel = model;
 
   // With no driver beside it, its health neither measures the distance for its bar nor makes it flinch.
