@@ -23,6 +23,7 @@ class CharacterController::Walk {
         capsule(radius, size.y - size.x - step),
         wholeCapsule(radius, size.y - size.x),
         wasGrounded(character.flags.below),
+        isRising(displacement.y > 0),
         placedFrom(placedFrom) {
     // A fall that has gathered speed for minutes still ends at the ground.
     if (const Proxy* terrain = world.terrainAt(feet + displacement)) {
@@ -66,11 +67,12 @@ class CharacterController::Walk {
                                [&](const auto& ignored) { return ignored && isWithin(other.object(), *ignored); });
   }
 
-  /// Another body is no step to climb: against what moves, the capsule reaches down to the feet, so that a small
-  /// animal is met by the legs rather than passing under the belly.
+  /// Another body is no step to climb, and nor is anything on the way up from a jump: then the capsule reaches down
+  /// to the feet, so that a small animal is met by the legs rather than passing under the belly, and a log by the
+  /// hooves rather than passing through them.
   Meeting nearestOf(const Part& obstacle) const { return meetingAt(feet, obstacle); }
   Meeting meetingAt(Vec3 place, const Part& obstacle) const {
-    if (obstacle.owner->isMover)
+    if (isRising || obstacle.owner->isMover)
       return nearest(Convex::at(wholeCapsule, place + math::up * (size.y / 2)), obstacle.convex);
     return nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex);
   }
@@ -206,6 +208,7 @@ class CharacterController::Walk {
   const btCapsuleShape capsule;
   const btCapsuleShape wholeCapsule;
   bool wasGrounded;
+  const bool isRising;
   const std::optional<Vec3> placedFrom;
 };
 
