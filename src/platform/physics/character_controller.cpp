@@ -67,12 +67,12 @@ class CharacterController::Walk {
                                [&](const auto& ignored) { return ignored && isWithin(other.object(), *ignored); });
   }
 
-  /// Another body is no step to climb, and nor is anything on the way up from a jump: then the capsule reaches down
-  /// to the feet, so that a small animal is met by the legs rather than passing under the belly, and a log by the
-  /// hooves rather than passing through them.
+  /// Another body is no step to climb, and nor is anything in the air: then the capsule reaches down to the feet, so
+  /// that a small animal is met by the legs rather than passing under the belly, and a log by the hooves rather than
+  /// passing through them.
   Meeting nearestOf(const Part& obstacle) const { return meetingAt(feet, obstacle); }
   Meeting meetingAt(Vec3 place, const Part& obstacle) const {
-    if (isRising || obstacle.owner->isMover)
+    if (isRising || !wasGrounded || obstacle.owner->isMover)
       return nearest(Convex::at(wholeCapsule, place + math::up * (size.y / 2)), obstacle.convex);
     return nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex);
   }
@@ -160,8 +160,8 @@ class CharacterController::Walk {
     const float start = feet.y;
     feet.y += stride.y;
     if (stride.y > 0) duckUnderCeilings(start);
-    // Coming down beside another body, it slides off its flank instead of sinking into it.
-    if (stride.y < 0) pushOutOfObstacles({0, stride.y, 0}, true);
+    // Coming down beside another body, or beside anything from the air, it slides off instead of sinking in.
+    if (stride.y < 0) pushOutOfObstacles({0, stride.y, 0}, wasGrounded);
     // Walking down a slope or a step, it keeps its feet on the ground.
     const bool clings = wasGrounded && stride.y <= 0;
     const float reach = clings ? std::min(1.5f * glm::length(math::flat(stride)), step) + settled : 0;
@@ -192,10 +192,29 @@ class CharacterController::Walk {
     }
     for (const Part& obstacle : obstacles) {
       const auto met = sweep({feet.x, highest, feet.z}, 0, -math::up, highest - lowest, obstacle.convex);
-      if (!met || met->distance == 0 || met->normal.y < steepest) continue;
-      if (!floor || met->point.y > floor->meeting.point.y) floor = {obstacle.owner, *met};
+      if (met && met->distance > 0 && met->normal.y >= steepest) {
+        if (!floor || met->point.y > floor->meeting.point.y) floor = {obstacle.owner, *met};
+      }
+      // The round of the feet rests on the edge of a step that the middle has not reached or has gone past.
+      if (obstacle.owner->isMover) continue;
+      const std::optional<Meeting> rim = edgeBelow(highest, lowest, obstacle);
+      if (rim && (!floor || rim->point.y > floor->meeting.point.y)) floor = {obstacle.owner, *rim};
     }
     return floor;
+  }
+
+  /// Where the feet would stand on an obstacle's edge, the bottom of the capsule's round resting on it.
+  std::optional<Meeting> edgeBelow(float highest, float lowest, const Part& obstacle) const {
+    const auto met = sweep({feet.x, highest + radius, feet.z}, radius, -math::up, highest - lowest, obstacle.convex);
+    if (!met || met->distance <= 0) return {};
+    if (met->normal.y < steepest) {
+      // An edge, or a slope too steep to stand on: what lies just inside the edge tells.
+      constexpr float inside = 0.01f;
+      const Vec3 top = met->point - math::normalized(math::flat(met->normal)) * inside;
+      const auto face = sweep({top.x, highest, top.z}, 0, -math::up, highest - lowest, obstacle.convex);
+      if (!face || face->distance <= 0 || face->normal.y < steepest) return {};
+    }
+    return Meeting{{feet.x, highest - met->distance, feet.z}, met->normal, met->distance};
   }
 
   const CharacterController& character;
