@@ -86,7 +86,8 @@ Step tasks::fell(LevelBuilder& level, const data::Node& entry) {
   scene::Object& stump =
       level.add("Stump", {level.onGround(point.toWorld(math::forward * trunkAhead)), point.rotation()});
   art::addFarmProp(stump, art::FarmProp::Stump);
-  stump.add<physics::CapsuleCollider>(0.5f, 1.4f);
+  // Upright from the ground to a horse's chest, so that a horse meets its side rather than sliding over its shoulder.
+  stump.add<physics::CapsuleCollider>(0.5f, 2.0f, math::up * 0.5f);
   scene::Object& farmer = addAxeman(level, stump);
   task.OnItems.emplace_back(farmer);
   task.OffItems.push_back(madeEarlier(level, entry, "rider", "felling needs the farmer as the level's rider"));
