@@ -61,11 +61,24 @@ void WagonController::onLateFrame() {
     return heading;
   };
   Vec3 heading = follow(angle);
-  // On a tight corner it swings wide of a fence or a wall rather than cut through it.
-  for (int tries = 0; tries < 3 && !cut; ++tries) {
-    const Vec3 push = physics::separation(object(), physics::Against::Obstacles);
-    if (push == Vec3{}) break;
-    heading = follow(math::deltaAngle(horseYaw, math::yawOf(hitch.position - (object().position() + push))));
+  // On a tight corner it swings wide of a fence or a wall rather than cut through it. Pushed along its shafts, as
+  // when a corner of the bed meets a wall, a turn of the shafts barely moves it, so it tries a turn either way that
+  // would move the corner as far, and keeps the one that frees it more.
+  Vec3 push = cut ? Vec3{} : physics::separation(object(), physics::Against::Obstacles);
+  for (int tries = 0; tries < 3 && push != Vec3{}; ++tries) {
+    const float current = math::deltaAngle(horseYaw, math::yawOf(heading));
+    const float aimed = math::deltaAngle(horseYaw, math::yawOf(hitch.position - (object().position() + push)));
+    const float turn = std::max(std::abs(aimed - current), math::degrees(glm::length(push) / (trackWidth / 2)));
+    float best = 0;
+    Vec3 bestPush = push;
+    for (const float side : {-1.0f, 1.0f}) {
+      follow(current + side * turn);
+      const Vec3 left = physics::separation(object(), physics::Against::Obstacles);
+      if (glm::length(left) < glm::length(bestPush)) std::tie(best, bestPush) = std::tuple(side, left);
+    }
+    heading = follow(current + best * turn);
+    if (best == 0) break;
+    push = bestPush;
   }
 
   const float rolled = cut ? 0 : glm::dot(object().position() - before, heading);
