@@ -24,10 +24,8 @@ TEST_P(Level, CanBeWonAtAnyFrameRateWithOrWithoutAds) {
                                         options.declinesAds ? " --no-ads" : "");
     EXPECT_TRUE(result.isGood()) << result.text() << run;
     // No camera inside a thing, and no body inside another or a rail, from the intro to the result.
-    if (GetParam().mode == ModeIndex::Race) {
-      EXPECT_EQ(result.measures.cameraInsideSeconds, 0) << result.measures.worst() << run;
-      EXPECT_EQ(result.measures.overlapSeconds, 0) << result.measures.worst() << run;
-    }
+    EXPECT_EQ(result.measures.cameraInsideSeconds, 0) << result.measures.worst() << run;
+    EXPECT_EQ(result.measures.overlapSeconds, 0) << result.measures.worst() << run;
   }
 }
 

@@ -97,5 +97,16 @@ TEST_F(Navigation, AnAgentStepsOutOfWhoeverIsPutIntoItEvenWhileItStands) {
   EXPECT_TRUE(physics::moversInSolids(0.01f).empty());
 }
 
+TEST_F(Navigation, AnAgentSqueezedBetweenABodyAndAnotherAgentStepsClearOfTheBodyAndTheOtherMakesRoom) {
+  Agent& squeezed = agentAt({0, 0, -8});
+  Agent& other = agentAt({1, 0, -8});
+  for (Agent* agent : {&squeezed, &other}) agent->object().add<physics::CapsuleCollider>(0.5f, 2.0f, math::up);
+  step();
+  scene::Object& horse = objectAt(squeezed.object().position() - Vec3(0.6f, 0, 0), "horse");
+  horse.add<physics::CharacterController>(0.6f, 1.6f).blocksCharacters = true;
+  step();
+  EXPECT_TRUE(physics::moversInSolids(0.01f).empty());
+}
+
 }  // namespace
 }  // namespace brindlemoor::navigation

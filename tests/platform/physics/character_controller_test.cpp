@@ -81,5 +81,36 @@ TEST_F(Character, IsStoppedButNeverShovedByWhatMovesAndPassesThroughCompany) {
   EXPECT_THAT(walk(character, {0, 0, 8}), IsNear({0, 0, 5}, 0.01f));
 }
 
+TEST_F(Character, MeetsASmallAnimalWithItsLegsAndStepsOutOfOneThatItIsPutInto) {
+  layLand(40);
+  CharacterController& horse = objectAt({}).add<CharacterController>(0.53f, 1.56f);
+  CharacterController& goat = objectAt({0, 0, 3}).add<CharacterController>(0.3f, 0.77f);
+  horse.blocksCharacters = goat.blocksCharacters = true;
+  EXPECT_NEAR(walk(horse, {0, 0, 5}).z, 3 - 0.83f, 0.02f);
+  EXPECT_TRUE(moversInSolids(0.01f).empty());
+
+  goat.object().setPosition({0.3f, 0, 2});
+  walk(goat, {}, 1);
+  EXPECT_TRUE(moversInSolids(0.01f).empty());
+}
+
+TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
+  // A platform a hand high, and a log lying across the way.
+  layLand(40, {block({0, 0, 5}, {4, 0.2f, 4}), block({6, 0, 1.2f}, {4, 0.72f, 0.7f})});
+  CharacterController& walker = standingAt();
+  for (int move = 0; move < 100; ++move) {
+    walker.move({0, -0.01f, 0.1f});
+    ASSERT_TRUE(moversInSolids(0.01f).empty()) << move;
+  }
+  EXPECT_THAT(walker.object().position(), IsNear({0, 0, 10}, 0.01f));
+
+  CharacterController& jumper = standingAt({6, 0, 0});
+  for (int move = 0; move < 30; ++move) {
+    jumper.move({0, 0.04f, 0.06f});
+    ASSERT_TRUE(moversInSolids(0.01f).empty()) << move;
+  }
+  EXPECT_GT(jumper.object().position().z, 1.2f);
+}
+
 }  // namespace
 }  // namespace brindlemoor::physics
