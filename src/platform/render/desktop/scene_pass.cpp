@@ -11,6 +11,9 @@ namespace {
 
 enum Unit { PictureUnit, ShadowUnit, FarShadowUnit, RippleUnit };
 
+/// A change of the still shadows after the first drawing of a scene is spread over this many frames.
+constexpr std::size_t stillShadowFrames = 4;
+
 /// Wind and waves all come round to their start in this many seconds, which keeps the shaders' clock precise.
 constexpr double clockPeriod = 1000;
 
@@ -82,6 +85,7 @@ void ScenePass::draw(const Camera& camera, const Target& target) {
 
 void ScenePass::forgetScene() {
   drawnStill.reset();
+  refreshing.reset();
   rehearsed = false;
 }
 
@@ -132,15 +136,59 @@ void ScenePass::drawSurface(const Batch& batch) {
 
 void ScenePass::refreshStillShadows() {
   const std::pair wanted(StillShadows::signature(), sky.toSun);
-  if (drawnStill == wanted) return;
-  drawnStill = wanted;
-  StillShadows still(sky.toSun, farShadowMap.size.x);
-  uniforms.shadowProjection = uniforms.farShadowProjection = still.projection;
-  uniforms.shadowTexels.y = still.texelSize;
+  // What a half-made map was for may have changed again, and the casters it gathered may be gone.
+  if (refreshing && refreshing->wanted != wanted) refreshing.reset();
+  if (!refreshing) {
+    if (drawnStill == wanted) return;
+    refreshing.emplace(StillRefresh{wanted, std::make_unique<StillShadows>(sky.toSun, farShadowMap.size.x)});
+    refreshing->casters = refreshing->still->casters.sorted();
+    // The first drawing of a scene is part of its loading, and has no map to show meanwhile.
+    if (!drawnStill) {
+      uniforms.shadowProjection = refreshing->still->projection;
+      uploadUniforms();
+      uploadInstances(refreshing->casters, {});
+      drawShadows(farShadowMap, refreshing->casters);
+      uniforms.farShadowProjection = refreshing->still->projection;
+      uniforms.shadowTexels.y = refreshing->still->texelSize;
+      drawnStill = wanted;
+      refreshing.reset();
+      return;
+    }
+    if (!spareFarShadowMap) spareFarShadowMap = Target::forShadows(farShadowMap.size.x);
+  }
+  drawStillShare();
+}
+
+void ScenePass::drawStillShare() {
+  StillRefresh& refresh = *refreshing;
+  std::size_t total = 0;
+  for (const Batch* batch : refresh.casters) total += batch->range.indexCount * batch->instances.size();
+  // Whole batches, each share about as many triangles as the others.
+  std::size_t drawnBefore = 0;
+  for (std::size_t index = 0; index < refresh.next; ++index) {
+    drawnBefore += refresh.casters[index]->range.indexCount * refresh.casters[index]->instances.size();
+  }
+  const std::size_t share = total / stillShadowFrames + 1;
+  std::size_t end = refresh.next, drawn = drawnBefore;
+  while (end < refresh.casters.size() && (end == refresh.next || drawn < (drawnBefore / share + 1) * share)) {
+    drawn += refresh.casters[end]->range.indexCount * refresh.casters[end]->instances.size();
+    ++end;
+  }
+  const std::span part = std::span(refresh.casters).subspan(refresh.next, end - refresh.next);
+
+  uniforms.shadowProjection = refresh.still->projection;
   uploadUniforms();
-  const std::vector<Batch*> casters = still.casters.sorted();
-  uploadInstances(casters, {});
-  drawShadows(farShadowMap, casters);
+  uploadInstances(part, {});
+  begin(*spareFarShadowMap, refresh.next == 0 ? GL_DEPTH_BUFFER_BIT : 0);
+  for (const Batch* batch : part) drawBatch(*batch, Caster);
+  refresh.next = end;
+  if (end < refresh.casters.size()) return;
+
+  std::swap(farShadowMap, *spareFarShadowMap);
+  uniforms.farShadowProjection = refresh.still->projection;
+  uniforms.shadowTexels.y = refresh.still->texelSize;
+  drawnStill = refresh.wanted;
+  refreshing.reset();
 }
 
 void ScenePass::uploadScene(const Frame& frame) {

@@ -24,6 +24,14 @@ class ScenePass {
     Vec4 eye, toSun, shadowTexels;
     Color sunlight, skyLight, groundLight, zenith, haze;
   };
+  /// A new drawing of the shadows of all that stands still, made over a few frames in a spare map while the last
+  /// one serves, so that a change of sky costs no one frame much.
+  struct StillRefresh {
+    std::pair<std::size_t, Vec3> wanted;
+    std::unique_ptr<StillShadows> still;
+    std::vector<Batch*> casters;
+    std::size_t next = 0;
+  };
   struct Shader {
     explicit Shader(const std::string& macros);
 
@@ -37,6 +45,8 @@ class ScenePass {
   void beginView(const Target& target);
   void drawSurface(const Batch& batch);
   void refreshStillShadows();
+  /// Draws the next share of `refreshing`, and puts the new map in use once it is whole.
+  void drawStillShare();
   void uploadScene(const Frame& frame);
   void uploadUniforms();
   void uploadInstances(std::span<Batch* const> casters, std::span<Batch* const> surfaces);
@@ -50,6 +60,8 @@ class ScenePass {
   const bool fine;
   Target shadowMap, farShadowMap;
   std::optional<std::pair<std::size_t, Vec3>> drawnStill;  ///< The casters' signature, and the way to the sun.
+  std::optional<StillRefresh> refreshing;
+  std::optional<Target> spareFarShadowMap;  ///< Made at the first refresh that is spread.
   bool rehearsed = false;
   SceneUniforms uniforms{};
   Name sceneBuffer = newBuffer(), instanceBuffer = newBuffer();
