@@ -3,6 +3,7 @@
 #include "platform/device/desktop/window.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/environment.h"
 #include "platform/render/renderer.h"
 #include "support/game_test.h"
 
@@ -57,6 +58,51 @@ TEST_F(Pixels, OnlyWhatStandsStillHasAShadowFarAwayAndItGoesWithItsCaster) {
   EXPECT_LT(seenAt({}).r, open - 40);
   roof.object().setActive(false);
   EXPECT_EQ(seenAt({}).r, open);
+}
+
+TEST_F(Pixels, WhenTheSunMovesTheDistantShadowsFollowWholeAfterAFewFramesThatEachDrawAShareOfThem) {
+  lookDown();
+  Camera::main()->shadowDistance = 1;
+  scene::create("Ground").add<MeshRenderer>(tile()).object().setLocalScale(Vec3(20));
+  const Vec3 oldSun = glm::normalize(Sky{}.toSun), newSun = glm::normalize(Vec3(0.48f, 0.7f, -0.53f));
+  const Vec3 roof = oldSun * 5.0f, oldShadow{}, newShadow = roof - newSun * (roof.y / newSun.y), open{4, 0, 3};
+  constexpr int roofs = 8;
+  for (int i = 0; i < roofs; ++i) {
+    // Each of its own mesh, and so a draw call of its own.
+    auto& renderer = scene::create("Roof").add<MeshRenderer>(tile());
+    renderer.object().setPosition(roof + math::up * (0.01f * float(i)));
+    renderer.still = true;
+  }
+  struct Seen {
+    bool oldShadow, newShadow;
+    int triangles;
+  };
+  const auto look = [&] {
+    const Bitmap picture = capture();
+    const auto redAt = [&picture](Vec3 point) {
+      const Vec3 pixel = Camera::main()->worldToScreen(point);
+      return int(picture.at(int(pixel.x), int(pixel.y)).r);
+    };
+    const int light = redAt(open);
+    return Seen{redAt(oldShadow) < light - 40, redAt(newShadow) < light - 40,
+                scene::service<Display>().stats().triangles};
+  };
+  const Seen first = look();
+  ASSERT_TRUE(first.oldShadow && !first.newShadow);
+
+  environment().skybox = share(Material{.sky = Sky{.toSun = newSun}});
+  std::vector<Seen> changing;
+  for (int frame = 0; frame < 10 && (changing.empty() || !changing.back().newShadow); ++frame) {
+    changing.push_back(look());
+  }
+  const Seen after = look();
+  EXPECT_TRUE(!after.oldShadow && after.newShadow);
+  EXPECT_GT(changing.size(), 1u) << "the old map serves while the new one is drawn";
+  EXPECT_LE(changing.size(), 5u);
+  for (const Seen& seen : changing) {
+    EXPECT_NE(seen.oldShadow, seen.newShadow) << "a map is shown with the projection of another";
+    EXPECT_LT(seen.triangles - after.triangles, 2 * roofs) << "every caster drawn in one frame";
+  }
 }
 
 TEST_F(Pixels, OverlaysDrawWithoutACameraInsideTheirClipAndFollowTextureEdits) {
