@@ -36,7 +36,11 @@ inline const theme::Place sprint = theme::bottomRight(425, 118).sized(172);
 inline const theme::Place attack = theme::bottomRight(170, 440).sized(192);
 inline const theme::Place thunder = theme::bottomRight(410, 345).sized(144);
 inline const theme::Place whirlwind = theme::bottomRight(635, 275).sized(144);
-inline const theme::Place action = theme::bottomRight(665, 520).sized(210);
+/// A task's button: between Sprint and Jump, above the special attacks while they are out, and in the corner while
+/// there is no Jump.
+inline const theme::Place action = theme::bottomRight(420, 390).sized(210);
+inline const theme::Place actionBesideSpecials = theme::bottomRight(665, 520).sized(210);
+inline const theme::Place actionAlone = theme::bottomRight(170, 170).sized(210);
 }  // namespace thumb
 
 /// A round button with a caption, and optionally a key that stands for it.

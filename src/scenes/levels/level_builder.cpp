@@ -16,6 +16,26 @@ using namespace theme;
 
 constexpr float furthest = 1000;
 
+/// Keeps a piece where a task's button belongs among the controls that are shown, from the moment it shows.
+void followActionPlace(scene::Object& piece, const Stage& stage) {
+  const scene::Objects& onFoot = stage.driver.StickCanvas_bns;
+  const std::array<Ref<scene::Object>, 2> jumps{stage.hud.jump->object(), onFoot.empty() ? nullptr : onFoot.back()};
+  const auto& [thunder, whirlwind] = stage.hud.specialAttacks;
+  const std::array<Ref<scene::Object>, 2> specials{thunder->object(), whirlwind->object()};
+  const auto place = [&rect = ui::rectOf(piece), jumps, specials] {
+    const auto anyShown = [](const auto& pieces) {
+      return std::ranges::any_of(pieces,
+                                 [](const Ref<scene::Object>& each) { return each && each->activeInHierarchy(); });
+    };
+    const Place& where = anyShown(specials) ? thumb::actionBesideSpecials
+                         : anyShown(jumps)  ? thumb::action
+                                            : thumb::actionAlone;
+    rect.setAnchoredPosition(where.position);
+  };
+  whenShown(piece, place);
+  everyFrame(piece, place);
+}
+
 const art::Place& placeNamed(const data::Node& name) {
   const art::Place* place = art::valley().findPlace(name.text());
   if (!place) name.expected("a place of valley.yaml");
@@ -184,6 +204,7 @@ ui::Button& LevelBuilder::addActionButton(const std::string& emoji, const std::s
   ui::Button& button =
       hidden(addControlButton(holder, verb, discSprite(tone::green, emoji), thumb::action, {input::Key::E}));
   button.object().setName("Action");
+  followActionPlace(button.object(), stage);
   pulse(button);
   return button;
 }
@@ -193,7 +214,10 @@ void LevelBuilder::addButtonTo(TaskPoint& task, const data::Node& entry, const s
   task.description = entry["tutorial"].text("");
   task.Tutorial = task.Image = !task.description.empty();
   task.ActionButton = addActionButton(emoji, verb, task.Tutorial);
-  if (task.Tutorial) task.arrow = addPointingHand(*driver.TutorialCanvas, thumb::action);
+  if (!task.Tutorial) return;
+  scene::Object& pointer = addGroup(*driver.TutorialCanvas, "ActionPointer", thumb::action);
+  followActionPlace(pointer, stage);
+  task.arrow = addPointingHand(pointer, at().sized(thumb::action.size.x));
 }
 
 render::Camera& LevelBuilder::addView(const data::Node& entry, Vec3 target, float from, float distance,
