@@ -144,7 +144,9 @@ Hud addHud(GameManager& driver) {
 }
 
 scene::Object& addPointingHand(Node parent, const Place& target) {
-  ui::Image& hand = hidden(addEmoji(parent, "👇", target.moved(0, target.size.y / 2 + 70).sized(130)));
+  // Low enough to point at the button, and high enough at the bottom of its bob to leave the key cap at the button's
+  // top readable.
+  ui::Image& hand = hidden(addEmoji(parent, "👇", target.moved(0, target.size.y / 2 + 95).sized(130)));
   bob(hand);
   return hand.object();
 }
