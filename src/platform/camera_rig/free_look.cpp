@@ -123,11 +123,25 @@ void FreeLook::place(scene::Object& eye, float seconds) {
   Vec3 at = lensAt();
   const float closeness = 1 - math::clamp01(glm::distance(at, sight.anchor) / closeUp);
   if (const Vec3 risen = at + math::up * closeness * riseWhenClose; closeness > 0 && isClear(risen)) at = risen;
-  // Someone who walks through the lens is looked over.
-  for (int step = 0; step < 8; ++step) {
-    const Vec3 lens = at + glm::normalize(sight.focus - at) * lensRadius, higher = at + math::up * 0.25f;
-    if (!physics::isBlocked(lens, lensRadius, physics::Against::Everything) || !isClear(higher)) break;
+  // Someone who walks through the lens is looked over; an enemy's body stands well above its back.
+  const auto isInBody = [&](Vec3 eyeAt) {
+    return physics::isBlocked(eyeAt + glm::normalize(sight.focus - eyeAt) * lensRadius, lensRadius,
+                              physics::Against::Everything);
+  };
+  for (int step = 0; step < 16 && isInBody(at); ++step) {
+    const Vec3 higher = at + math::up * 0.25f;
+    if (!isClear(higher)) break;
     at = higher;
+  }
+  // Under a roof or branches it cannot rise, and closes in past them instead.
+  if (isInBody(at)) {
+    for (float nearer = reach - 0.1f; nearer > 0; nearer -= 0.1f) {
+      const Vec3 closer = math::lerp(sight.anchor, sight.eye, nearer);
+      if (!isInBody(closer) && isClear(closer)) {
+        at = closer;
+        break;
+      }
+    }
   }
   eye.setPose({at, math::lookRotation(sight.focus - at)});
 }

@@ -71,10 +71,19 @@ class CharacterController::Walk {
   /// that a small animal is met by the legs rather than passing under the belly, and a log by the hooves rather than
   /// passing through them.
   Meeting nearestOf(const Part& obstacle) const { return meetingAt(feet, obstacle); }
+  /// Nor is the sloping foot of a rock or a post too steep to stand on that rises well above a step: the legs keep
+  /// out of it, as the body does.
   Meeting meetingAt(Vec3 place, const Part& obstacle) const {
-    if (isRising || !wasGrounded || obstacle.owner->isMover)
+    const auto whole = [&] {
       return nearest(Convex::at(wholeCapsule, place + math::up * (size.y / 2)), obstacle.convex);
-    return nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex);
+    };
+    if (isRising || !wasGrounded || obstacle.owner->isMover) return whole();
+    const Meeting raised = nearest(Convex::at(capsule, place + math::up * ((size.y + step) / 2)), obstacle.convex);
+    // The whole capsule lies within a step of the raised one.
+    if (raised.distance > step || obstacle.convex.bounds().max.y <= place.y + step) return raised;
+    const Meeting low = whole();
+    const bool isFace = low.normal.y < steepest && std::abs(low.normal.y) <= level;
+    return low.distance < 0 && low.distance < raised.distance && isFace ? low : raised;
   }
   float depthAt(Vec3 place, const Part& obstacle) const { return std::max(0.0f, -meetingAt(place, obstacle).distance); }
 

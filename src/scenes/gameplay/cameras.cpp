@@ -45,7 +45,7 @@ class Portrait : public scene::Component {
 };
 
 /// Keeps a camera that others place from showing the inside of something: it comes closer along its line of sight,
-/// to the near side of what it was in, or past someone who walks through it.
+/// to the near side of what it was in, and looks over someone who walks through it.
 class ClearView : public scene::Component {
  public:
   explicit ClearView(float reach) : reach(reach) {}
@@ -62,19 +62,30 @@ class ClearView : public scene::Component {
     if (!placed || glm::distance(position, *placed) > 0.001f) wanted = position;
     Vec3 eye = wanted;
     if (const auto ground = physics::terrainHeight(eye)) eye.y = std::max(eye.y, *ground + 2 * lensRadius);
-    if (isInside(eye)) {
-      const Vec3 focus = wanted + object().forward() * reach;
+    const Vec3 ahead = object().forward();
+    if (isInside(eye, ahead, physics::Against::Sight)) {
+      const Vec3 focus = wanted + ahead * reach;
       if (const auto hit =
               physics::sphereCast(focus, lensRadius, eye - focus, glm::distance(focus, eye), physics::Against::Sight)) {
         eye = focus + glm::normalize(eye - focus) * std::max(hit->distance, nearest);
       }
-      for (int step = 0; step < 12 && isInside(eye); ++step) eye += object().forward() * 0.25f;
+      for (int step = 0; step < 12 && isInside(eye, ahead, physics::Against::Sight); ++step) eye += ahead * 0.25f;
+    }
+    // Someone who walks through the lens is looked over, as long as nothing solid is above; an enemy's body stands
+    // well above its back.
+    for (int step = 0; step < 16 && isInside(eye, ahead, physics::Against::Everything); ++step) {
+      const Vec3 higher = eye + math::up * 0.25f;
+      if (isInside(higher, ahead, physics::Against::Sight)) break;
+      eye = higher;
     }
     object().setPosition(eye);
     placed = eye;
   }
 
-  static bool isInside(Vec3 eye) { return physics::isBlocked(eye, lensRadius, physics::Against::Everything); }
+  /// The lens is a sphere just ahead of the eye, round what the near plane shows.
+  static bool isInside(Vec3 eye, Vec3 ahead, physics::Against against) {
+    return physics::isBlocked(eye + ahead * lensRadius, lensRadius, against);
+  }
 
   static constexpr float lensRadius = 0.3f, nearest = 1;
   float reach;  ///< How far ahead what it looks at stands.

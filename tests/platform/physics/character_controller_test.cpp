@@ -18,7 +18,8 @@ TEST_F(Character, ClimbsLedgesUpToItsStepAndIsStoppedByHigherOnes) {
   layLand(40, {block({0, 0, 5}, {2, 0.35f, 6}), block({5, 0, 5}, {2, 0.5f, 6})});
   EXPECT_THAT(walk(standingAt(), {0, 0, 5}), IsNear({0, 0.35f, 5}, 0.01f));
   CharacterController& barred = standingAt({5, 0, 0});
-  EXPECT_THAT(walk(barred, {0, 0, 5}), IsNear({5, 0, 1.8f}, 0.1f));
+  // Its legs stop against the face, a radius short of it.
+  EXPECT_THAT(walk(barred, {0, 0, 5}), IsNear({5, 0, 2 - barred.radius}, 0.02f));
   EXPECT_TRUE(barred.collisionFlags().sides);
 }
 
@@ -110,6 +111,24 @@ TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
     ASSERT_TRUE(moversInSolids(0.01f).empty()) << move;
   }
   EXPECT_GT(jumper.object().position().z, 1.2f);
+}
+
+TEST_F(Character, KeepsItsLegsOutOfTheSlopingFootOfARockAtAnyStepLength) {
+  // A tall block that leans back, so that its foot reaches out below the body; and a step length for each walker.
+  layLand(40, {{physics::Shape::box({14, 3, 1.5f}), {{0, 1, 4}, math::euler(20, 0, 0)}}});
+  const std::vector<int> movesOf = {4, 40, 400};
+  std::vector<CharacterController*> horses;
+  for (int each = 0; each < 3; ++each) {
+    horses.push_back(&objectAt({4.0f * float(each - 1), 0, 0}).add<CharacterController>(0.53f, 1.56f));
+  }
+  for (int each = 0; each < 3; ++each) {
+    SCOPED_TRACE(movesOf[each]);
+    for (int move = 0; move < movesOf[each]; ++move) {
+      horses[each]->move(Vec3{0, -0.01f, 4.0f / float(movesOf[each])});
+      ASSERT_TRUE(moversInSolids(0.01f).empty()) << move;
+    }
+    EXPECT_GT(horses[each]->object().position().z, 1.5f);
+  }
 }
 
 }  // namespace
