@@ -67,5 +67,24 @@ TEST_F(FreeLookRig, DucksUnderACrownThatOnlyCamerasMeetAndRisesOverTheBackAgains
   EXPECT_GT(camera.object().position().z, -1.1f);
 }
 
+TEST_F(FreeLookRig, UnderARoofClosesInPastAnEnemyThatWalksThroughTheLens) {
+  layLand(60);
+  run(1);
+  const Vec3 eye = camera.object().position();
+  // A roof just above the camera, and an enemy whose body is taller than the room under it.
+  scene::create("roof").add<physics::BoxCollider>(Vec3{6, 0.3f, 5}, eye + math::up * 0.95f);
+  scene::Object& wolf = scene::create("wolf");
+  wolf.setPosition({-5, 0, eye.z + 0.8f});
+  wolf.add<physics::CapsuleCollider>(1.5f, 5.5f, math::up * 1.2f);
+  for (int frame = 0; frame < 100; ++frame) {
+    wolf.setPosition(wolf.position() + math::right * 0.1f);
+    step();
+    const scene::Object& lens = camera.object();
+    ASSERT_FALSE(physics::isBlocked(lens.position() + lens.forward() * camera.nearClip, camera.nearClip,
+                                    physics::Against::Everything))
+        << frame;
+  }
+}
+
 }  // namespace
 }  // namespace brindlemoor::camera_rig
