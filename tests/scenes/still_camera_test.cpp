@@ -14,7 +14,7 @@ bool isLensClear(const render::Camera& camera, physics::Against against) {
   return !physics::isBlocked(eye.position() + eye.forward() * camera.nearClip, camera.nearClip, against);
 }
 
-TEST_F(StillCamera, LooksOverAnEnemyThatWalksThroughItsLensButNotThroughARoof) {
+TEST_F(StillCamera, LooksOverAnEnemyThatWalksThroughItsLensOrUnderARoofClosesInPastIt) {
   // One shot in the open, and one under a roof.
   layLand(80, {block({20, 2.6f, -6}, {4, 0.3f, 4})});
   for (const float x : {0.0f, 20.0f}) {
@@ -31,8 +31,7 @@ TEST_F(StillCamera, LooksOverAnEnemyThatWalksThroughItsLensButNotThroughARoof) {
     for (int frame = 0; frame < 80; ++frame) {
       wolf.setPosition(wolf.position() + math::right * 0.1f);
       step();
-      ASSERT_TRUE(isLensClear(camera, physics::Against::Sight)) << frame;
-      ASSERT_TRUE(roofed || isLensClear(camera, physics::Against::Everything)) << frame;
+      ASSERT_TRUE(isLensClear(camera, physics::Against::Everything)) << frame;
       ASSERT_THAT(camera.object().forward(), IsNear(ahead, 0.001f));
     }
     // Once it has gone, the shot is as it was.

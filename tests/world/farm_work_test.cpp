@@ -1,5 +1,7 @@
 // Watering, felling and building, in the levels that have them.
 
+#include "art/mesh_cache.h"
+#include "platform/physics/queries.h"
 #include "support/level_test.h"
 #include "world/cutscene/shots.h"
 #include "world/player/controls.h"
@@ -83,6 +85,29 @@ TEST_F(FarmWork, TheFarmerFellsATreeAndItsLogsHangUntilTheHorseKnocksThem) {
   ASSERT_TRUE(playUntil([] { return !Controls::Instance->Playercontrols; }));
   run(5);
   EXPECT_THAT(heightsOfLogs(), testing::Each(testing::FloatNear(0.3f, 0.7f)));
+}
+
+TEST_F(FarmWork, ATreeStopsWhatMeetsItTrunkHighUntilItFallsAndThenItsStumpAtTheStumpsOwnHeight) {
+  startLevel(ModeIndex::Farm, 7);
+  ASSERT_TRUE(playUntilShown<onscrpt_aftertime>());
+  Ref<scene::Object> stump;
+  for (const scene::Object* root : scene::roots()) stump = stump ? stump : root->find("Stump");
+  ASSERT_TRUE(stump);
+  // Its mesh is made when it is first drawn.
+  auto& drawn = *stump->get<art::Deferred<render::MeshRenderer>>();
+  std::exchange(drawn.prepare, nullptr)(drawn);
+  const float top = drawn.bounds().max.y;
+  // Straight down onto the middle of the stump, from above a horse's head.
+  const auto firstSolidBelow = [&] {
+    const auto hit = physics::raycast(stump->position() + math::up * 3.0f, -math::up, 3, physics::Against::Obstacles);
+    return hit && hit->object == stump ? hit->point.y : -1000;
+  };
+  EXPECT_GT(firstSolidBelow(), top + 0.6f);
+  ASSERT_TRUE(runUntil(isPlayerInCharge, 10));
+  EXPECT_NEAR(firstSolidBelow(), top, 0.05f);
+  // Its side still stops a horse, which cannot step onto it.
+  const Vec3 side = stump->position() + stump->right() * 0.5f;
+  EXPECT_TRUE(physics::isBlocked({side.x, top - 0.2f, side.z}, 0.1f, physics::Against::Obstacles));
 }
 
 TEST_F(FarmWork, TheHouseRisesPieceByPieceAndItsClosingShotWinsAfterSevenSeconds) {

@@ -45,7 +45,7 @@ class Portrait : public scene::Component {
 };
 
 /// Keeps a camera that others place from showing the inside of something: it comes closer along its line of sight,
-/// to the near side of what it was in, and looks over someone who walks through it.
+/// to the near side of what it was in, and looks over someone who walks through it, or closes in past them.
 class ClearView : public scene::Component {
  public:
   explicit ClearView(float reach) : reach(reach) {}
@@ -73,10 +73,21 @@ class ClearView : public scene::Component {
     }
     // Someone who walks through the lens is looked over, as long as nothing solid is above; an enemy's body stands
     // well above its back.
+    const Vec3 lowest = eye;
     for (int step = 0; step < 16 && isInside(eye, ahead, physics::Against::Everything); ++step) {
       const Vec3 higher = eye + math::up * 0.25f;
       if (isInside(higher, ahead, physics::Against::Sight)) break;
       eye = higher;
+    }
+    // Under a roof it cannot rise over them, and closes in past them instead, short of what it looks at.
+    if (isInside(eye, ahead, physics::Against::Everything)) {
+      for (float nearer = 0.25f; nearer < reach - nearest; nearer += 0.25f) {
+        const Vec3 closer = lowest + ahead * nearer;
+        if (!isInside(closer, ahead, physics::Against::Everything)) {
+          eye = closer;
+          break;
+        }
+      }
     }
     object().setPosition(eye);
     placed = eye;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float trunkAhead = 5, cutHeight = 0.5f, secondsPerStroke = 1 / 0.6f, fallSeconds = 1.6f;
 constexpr float logMass = 10;
+/// What is left standing of a felled tree, as drawn.
+constexpr float stumpHeight = 0.56f, stumpHalfWidth = 0.47f;
 constexpr int strokes = 3;
 
 /// Shakes a tree at each stroke of the axe, then brings it down, away from the axe.
@@ -37,12 +39,14 @@ struct Felling : scene::Component {
     axeman->setBool("axe", false);
     tween::rotateLocal(*this, *tree, {78, 0, 0}, fallSeconds).ease(tween::Ease::InQuad);
     co_await seconds(fallSeconds);
+    trunk->setEnabled(false);
     GameManager::Instance->playSound(art::sound(art::Sound::TreeShake));
     dust->setActive(true);
     tween::rotateLocal(*this, *tree, {73, 0, 0}, 0.2f).loops(2, tween::Loop::Yoyo);
   }
 
   Ref<scene::Object> tree, dust;
+  Ref<physics::Collider> trunk;  ///< Stands for the tree until it is down, leaving the stump's own.
   Ref<render::ParticleSystem> chips;
   Ref<animation::Animator> axeman;
 };
@@ -86,13 +90,17 @@ Step tasks::fell(LevelBuilder& level, const data::Node& entry) {
   scene::Object& stump =
       level.add("Stump", {level.onGround(point.toWorld(math::forward * trunkAhead)), point.rotation()});
   art::addFarmProp(stump, art::FarmProp::Stump);
-  // Upright from the ground to a horse's chest, so that a horse meets its side rather than sliding over its shoulder.
-  stump.add<physics::CapsuleCollider>(0.5f, 2.0f, math::up * 0.5f);
+  // The trunk's is upright from the ground to a horse's chest, so that a horse meets its side rather than sliding
+  // over its shoulder; the stump's has a flat top, too high to step onto.
+  auto& trunk = stump.add<physics::CapsuleCollider>(0.5f, 2.0f, math::up * 0.5f);
+  stump.add<physics::BoxCollider>(Vec3(2 * stumpHalfWidth, stumpHeight + 0.2f, 2 * stumpHalfWidth),
+                                  math::up * (stumpHeight - 0.2f) / 2.0f);
   scene::Object& farmer = addAxeman(level, stump);
   task.OnItems.emplace_back(farmer);
   task.OffItems.push_back(madeEarlier(level, entry, "rider", "felling needs the farmer as the level's rider"));
 
   auto& felling = cutIn.add<Felling>();
+  felling.trunk = trunk;
   felling.tree = level.named["tree"] = stump.addChild("Tree", math::up * cutHeight);
   art::addTree(*felling.tree, art::Tree(entry["is"].oneOf({"oak", "birch", "pine", "maple"})));
   felling.chips = art::addWoodChips(theme::hidden(stump.addChild("Chips", {0, 1, -0.45f})));
