@@ -33,4 +33,6 @@ bool isLoaded(std::string_view name) { return World::current().isLoaded(name); }
 
 const std::string& activeName() { return World::current().activeName(); }
 
+bool hasUnstartedScene() { return World::current().hasUnstartedScene(); }
+
 }  // namespace brindlemoor::scene

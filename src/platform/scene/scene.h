@@ -64,5 +64,8 @@ std::shared_ptr<LoadOperation> unloadAsync(std::string_view name);
 bool isLoaded(std::string_view name);
 /// The name under which the current scene was registered; empty before the first load.
 const std::string& activeName();
+/// Whether a scene has been loaded since the last frame began. None of its start-up has run yet, so it is not fit to
+/// be seen: a frame drawn now, under a card of the adverts or consent, shows neither it nor its interface.
+bool hasUnstartedScene();
 
 }  // namespace brindlemoor::scene

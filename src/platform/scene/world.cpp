@@ -50,6 +50,7 @@ void World::frame(float realSeconds) {
   runPhase(Phase::Clicks);
   runPosted();
   runFirstFrames();
+  unstartedScene = false;
   runPhysicsSteps();
   runPhase(Phase::Bodies);
   framePass.run();

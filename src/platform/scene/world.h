@@ -31,6 +31,8 @@ class World {
   /// Runs `call` on the main thread early in the next frame. Any thread may post.
   void post(std::function<void()> call);
   std::size_t objectCount() const { return objects.size(); }
+  /// Whether a scene has been built whose objects have yet to see their first frame.
+  bool hasUnstartedScene() const { return unstartedScene; }
 
   // The rest serves objects, components and the free functions of this folder.
 
@@ -93,6 +95,7 @@ class World {
   std::vector<Component*> heldBack;
   std::vector<Ref<Component>> awaitingFirstFrame;
   bool inFirstFrames = false;
+  bool unstartedScene = false;
   PassList physicsPass, framePass, latePass;
   std::vector<Ref<Object>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;

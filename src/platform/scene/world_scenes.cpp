@@ -81,6 +81,7 @@ void World::activate(const Load& load) {
   loadedScenes.push_back(load.sceneId);
   sceneForNewObjects = load.sceneId;
   guarded(nullptr, [&] { assemble(scenes[load.sceneId].build); });
+  unstartedScene = true;
   sceneForNewObjects = loadedScenes.empty() ? noScene : loadedScenes.front();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/walk.h"
 
 namespace brindlemoor::ui {
@@ -65,6 +66,7 @@ void Canvases::followScreen() {
 }
 
 void Canvases::paint(render::DrawList& list) {
+  if (scene::hasUnstartedScene()) return;
   Painter painter(list);
   paintWorld(painter);
   for (const Canvas* canvas : onScreen()) paintCanvas(*canvas, screenLook(*canvas), painter);

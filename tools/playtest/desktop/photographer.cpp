@@ -67,7 +67,8 @@ Photographer::Photographer(Trial& trial, std::filesystem::path folder, std::stri
 }
 
 void Photographer::watch() {
-  if (!GameManager::Instance || scene::service<adverts::Overlay>().card()) return;
+  // A scene that has only just been built is never shown.
+  if (!GameManager::Instance || scene::service<adverts::Overlay>().card() || scene::hasUnstartedScene()) return;
   if (render::Camera::main() != camera) {
     camera = render::Camera::main();
     plan({}, 1);

@@ -5,6 +5,7 @@
 #include "platform/render/desktop/overlay_pass.h"
 #include "platform/render/desktop/scene_pass.h"
 #include "platform/render/desktop/shaders.h"
+#include "platform/scene/scene.h"
 
 namespace brindlemoor::render {
 namespace {
@@ -43,7 +44,7 @@ class Display::Pipeline {
     overlay.clear();
     for (const auto& paint : scene::service<Overlays>().painters) paint(overlay);
 
-    const Ref<Camera> camera = overlay.hidesScene ? nullptr : Camera::main();
+    const Ref<Camera> camera = overlay.hidesScene || scene::hasUnstartedScene() ? nullptr : Camera::main();
     if (camera) drawScene(*camera, size);
     // Only the window's own surface needs the display. The graphics driver may not survive finding it gone, so that is
     // looked for at the last moment.

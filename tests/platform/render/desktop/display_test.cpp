@@ -5,6 +5,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 #include "support/game_test.h"
 
 namespace brindlemoor::render {
@@ -128,6 +129,28 @@ TEST_F(Pixels, AMeshThatOutlivesOneApplicationDrawsInTheNext) {
     scene::create("Tile").add<MeshRenderer>(mesh, share(Material{.color = colors::red}));
     EXPECT_LT(seenAt({}).g, 20);
   }
+}
+
+TEST_F(Pixels, AJustLoadedSceneIsNotShownUntilItsFirstFrameHasRun) {
+  // Its start-up turns the tile from red to green.
+  struct StartUp : scene::Component {
+    void onFirstFrame() override { get<MeshRenderer>()->setMaterial(share(Material{.color = colors::green})); }
+  };
+  scene::World::current().registerScene("Tile", [this] {
+    lookDown();
+    scene::Object& ground = scene::create("Ground");
+    ground.add<MeshRenderer>(tile(), share(Material{.color = colors::red}));
+    ground.add<StartUp>();
+    ground.setLocalScale(Vec3(20));
+  });
+  scene::load("Tile");
+  step();
+  // As under a card of the adverts, which lets no frame run.
+  EXPECT_LT(capture().at(160, 90).r, 100);
+  EXPECT_LT(capture().at(160, 90).g, 100);
+  step();
+  EXPECT_LT(capture().at(160, 90).r, 100);
+  EXPECT_GT(capture().at(160, 90).g, 150);
 }
 
 }  // namespace
