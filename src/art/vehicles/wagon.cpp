@@ -30,6 +30,11 @@ void addShaft(MeshBuilder& mesh, Vec3 from, Color color) {
   addPole(mesh, {from, {0.58f, 1.02f, 2.2f}, loop, loop + Vec3(0, 0.07f, 0.35f)}, 0.04f, color);
 }
 
+/// Without a horse between them the shafts drop from the bed until their tips lie on the ground.
+void addRestingShaft(MeshBuilder& mesh, Vec3 from, Color color) {
+  addPole(mesh, {from, {0.52f, 0.44f, 2.3f}, {0.44f, 0.05f, 3.45f}, {0.43f, 0.06f, 3.75f}}, 0.04f, color);
+}
+
 void addSeat(MeshBuilder& mesh, Vec3 seat, float width, Color frame, Color cushion) {
   mesh.bevelledBox(seat - Vec3(0, 0.05f, 0), {width, 0.12f, 0.46f}, 0.04f, cushion);
   mesh.bevelledBox(seat + Vec3(0, 0.24f, -0.25f), {width, 0.2f, 0.07f}, 0.025f, frame);
@@ -41,7 +46,7 @@ void addSeat(MeshBuilder& mesh, Vec3 seat, float width, Color frame, Color cushi
   });
 }
 
-void drawFarmWagon(MeshBuilder& mesh) {
+void drawFarmWagon(MeshBuilder& mesh, bool parked) {
   const float floor = wagonBed.y;
   mesh.grain = 0.035f;
   mesh.box({0, floor - 0.05f, 0.02f}, {1.4f, 0.1f, 2.4f}, palette::wood);
@@ -57,7 +62,7 @@ void drawFarmWagon(MeshBuilder& mesh) {
     mesh.box({0.7f, floor + 0.43f, 0.02f}, {0.1f, 0.06f, 2.5f}, palette::gold);
     for (const float z : {-1.16f, 0.1f, 1.19f})
       mesh.box({0.71f, floor + 0.17f, z}, {0.09f, 0.5f, 0.09f}, palette::lightWood);
-    addShaft(mesh, {0.58f, floor - 0.08f, 1.1f}, palette::lightWood);
+    (parked ? addRestingShaft : addShaft)(mesh, {0.58f, floor - 0.08f, 1.1f}, palette::lightWood);
   });
   mesh.box({0, floor + 0.43f, -1.18f}, {1.32f, 0.06f, 0.1f}, palette::gold);
   addSeat(mesh, farmSeat, 1.3f, paint, palette::barnRed);
@@ -104,10 +109,11 @@ void drawHarness(MeshBuilder& mesh) {
 }  // namespace
 
 scene::Objects dressWagon(scene::Object& object, Wagon wagon, int colors) {
-  const bool farm = wagon == Wagon::Farm;
+  const bool farm = wagon != Wagon::Racing, parked = wagon == Wagon::Parked;
   const Silks silks = silksOf(colors);
   if (farm) {
-    addMesh(object, "farm wagon", drawFarmWagon);
+    addMesh(object, parked ? "parked farm wagon" : "farm wagon",
+            [parked](MeshBuilder& mesh) { drawFarmWagon(mesh, parked); });
   } else {
     addMesh(object, fmt::format("racing cart {}", colors), [silks](MeshBuilder& mesh) { drawRacingCart(mesh, silks); });
   }

@@ -9,7 +9,8 @@ class WagonController;
 // A wagon faces +z with its origin on the ground, and its shafts reach a stallion `shaftLength` ahead.
 namespace brindlemoor::art {
 
-enum class Wagon { Farm, Racing };
+/// A parked farm wagon is unhitched, with its shafts down on the ground.
+enum class Wagon { Farm, Parked, Racing };
 enum class Load { Hay, Churns, Vegetables, Planks, Sacks, Pumpkins, Paint };
 
 inline constexpr float shaftLength = 3.2f;

@@ -96,7 +96,7 @@ Step tasks::hitch(LevelBuilder& level, const data::Node& entry) {
 
   scene::Object& parked = level.add(
       "ParkedWagon", {level.onGround(point.position() - point.forward() * art::shaftLength), point.rotation()});
-  art::dressWagon(parked);
+  art::dressWagon(parked, art::Wagon::Parked);
   parked.add<physics::BoxCollider>(Vec3(1.7f, 1.4f, 2.4f), math::up * 0.7f);
   level.named["wagon"] = parked;
 
