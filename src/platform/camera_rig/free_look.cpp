@@ -19,6 +19,17 @@ constexpr float lensRadius = 0.35f, groundClearance = 0.6f;
 constexpr float closeUp = 2.5f, riseWhenClose = 0.8f;
 /// Fences and bushes pass under the line of sight; only what is this close to it pulls the camera in.
 constexpr float sightRadius = 0.2f;
+/// The ways round what blocks the view, and what each costs in metres of view: a side view is a little worse than
+/// one from beneath the branches, a steep one worse again. It changes its way only for a clearly better view.
+constexpr float risenPitch = 38, smallSwing = 15, wideSwing = 30;
+constexpr float duckCost = 0.6f, riseCost = 1.2f, swingCostPerDegree = 0.035f, betterBy = 0.3f;
+/// Looking for a way round takes a dozen casts, so it looks only this often, and only while something is in the way.
+constexpr float lookEvery = 0.15f;
+/// Nearer than its full distance by this much, it looks for a way round.
+constexpr float crampedBy = 0.3f;
+
+/// What a lens at a place would reach into.
+enum class Room { Clear, Body, Solid };
 
 float pitchAt(float height) {
   return height < 0.5f ? math::lerp(lowestPitch, middlePitch, 2 * height)
@@ -57,7 +68,8 @@ void FreeLook::cutTo(const scene::Object& followed) {
   pivot = followed.position();
   targetSpeed = 0;
   reach = 1;
-  duck = 0;
+  detour = aim = {};
+  snapsDetour = true;
   sinceDrag = restAfterDrag;
 }
 
@@ -79,69 +91,162 @@ void FreeLook::follow(const scene::Object& followed, float seconds) {
   // It lets a target run at it without swinging round, or the stick would turn the target in circles.
   constexpr float fullSwingAngle = 55;
   const float angle = math::deltaAngle(xAxis.value, math::yawOf(followed.forward()));
+  // Nor while it looks from one side past a tree: the stick goes by the view, and the target would follow it round.
   const float eagerness = math::inverseLerp(0, 0.7f * gallopSpeed, targetSpeed) *
                           math::smoothStep(165, 110, std::abs(angle)) *
-                          math::smoothStep(restAfterDrag / 2, restAfterDrag, sinceDrag);
+                          math::smoothStep(restAfterDrag / 2, restAfterDrag, sinceDrag) *
+                          (1 - math::clamp01(std::abs(detour.swing) / smallSwing));
   xAxis.value += std::clamp(angle, -fullSwingAngle, fullSwingAngle) * math::approach(swingRate * eagerness, seconds);
 }
 
-FreeLook::Sight FreeLook::sightAt(float pitch) const {
+FreeLook::Sight FreeLook::sightAt(float pitch, float yaw) const {
   const Vec3 focus = pivot + math::up * lookHeight;
-  Vec3 wanted = focus - math::euler(pitch, xAxis.value, 0) * math::forward * distance;
+  Vec3 wanted = focus - math::euler(pitch, yaw, 0) * math::forward * distance;
   // It rides up over a hill rather than closing in.
   if (const auto ground = physics::terrainHeight(wanted)) wanted.y = std::max(wanted.y, *ground + groundClearance);
 
   // The focus lags, and may have a corner between it and the target.
   const Vec3 anchor = *lastTarget + math::up * lookHeight;
-  const float length = glm::distance(anchor, wanted);
-  const auto wall =
-      physics::sphereCast(anchor, sightRadius, wanted - anchor, length + lensRadius, physics::Against::Sight);
-  return {focus, anchor, wanted, wall ? math::clamp01((wall->distance - lensRadius) / length) : 1};
+  const float length = glm::distance(anchor, wanted), span = length + lensRadius;
+  const Vec3 along = math::normalized(wanted - anchor);
+  const auto wall = physics::sphereCast(anchor, sightRadius, along, span, physics::Against::Sight);
+  if (!wall) return {focus, anchor, wanted, 1, 1};
+  const float seen = math::clamp01((wall->distance - lensRadius) / length);
+  // A trunk or a post that the line passes is looked past, as long as the camera can stand clear beyond it: what is
+  // narrow across the view and not deep along it, unlike a wall, a rock or a crown.
+  constexpr float thinAcross = 1, thinAlong = 1.5f;
+  const float beyond = span - wall->distance;
+  const auto isNarrow = [&] {
+    const Vec3 middle = anchor + along * (wall->distance + 0.5f), side = math::normalized(glm::cross(along, math::up));
+    return !physics::isBlocked(middle + side * thinAcross, sightRadius, physics::Against::Sight) &&
+           !physics::isBlocked(middle - side * thinAcross, sightRadius, physics::Against::Sight);
+  };
+  const auto back = physics::sphereCast(anchor + along * span, sightRadius, -along, beyond, physics::Against::Sight);
+  const bool isThin = back && beyond - back->distance < thinAlong && isNarrow();
+  return {focus, anchor, wanted, isThin ? 1 : seen, seen};
 }
 
-void FreeLook::place(scene::Object& eye, float seconds) {
-  // Under low branches it drops to look from beneath them, rather than close in on the target's head.
-  constexpr float crampedDistance = 2.5f, duckRate = 3;
+float FreeLook::pitchOf(const Detour& way) const {
   const float pitch = pitchAt(yAxis.value);
-  const Sight wanted = sightAt(pitch);
-  float shouldDuck = 0;
-  if (wanted.free * distance < crampedDistance && pitch > lowestPitch) {
-    shouldDuck = sightAt(lowestPitch).free > wanted.free + 0.2f ? 1 : 0;
-  }
-  duck = seconds > 0 ? math::moveTowards(duck, shouldDuck, duckRate * seconds) : shouldDuck;
-  const Sight sight = duck > 0 ? sightAt(math::lerp(pitch, lowestPitch, duck)) : wanted;
+  return math::lerp(math::lerp(pitch, lowestPitch, way.duck), std::max(pitch, risenPitch), way.rise);
+}
 
-  reach = sight.free < reach ? sight.free : math::lerp(reach, sight.free, math::approach(2.5f, seconds));
-  // The line of sight is thin; the lens is not, and must not graze a corner beside it.
-  const auto isClear = [&](Vec3 at) {
-    const Vec3 lens = at + glm::normalize(sight.focus - at) * lensRadius;
-    return !physics::isBlocked(lens, lensRadius, physics::Against::Sight);
-  };
+float FreeLook::room(const Sight& sight) const {
+  // A target that stands or walks is kept clear of trunks that it would stand behind; one that gallops past them
+  // would have the view swing at every tree.
+  const float hurry = math::smoothStep(2, 6, targetSpeed);
+  return math::lerp(sight.seen, sight.free, hurry) * distance;
+}
+
+float FreeLook::merit(const Detour& way, const Sight& sight) const {
+  return room(sight) - way.duck * duckCost - way.rise * riseCost - std::abs(way.swing) * swingCostPerDegree;
+}
+
+void FreeLook::chooseDetour(const Sight& current) {
+  const float pitch = pitchAt(yAxis.value);
+  std::vector<Detour> ways{{}};
+  if (pitch > lowestPitch + 1) ways.push_back({.duck = 1});
+  if (pitch < risenPitch - 1) ways.push_back({.rise = 1});
+  for (float swing : {-wideSwing, -smallSwing, smallSwing, wideSwing}) {
+    ways.push_back({.swing = swing});
+    if (pitch > lowestPitch + 1) ways.push_back({.duck = 1, .swing = swing});
+  }
+  // The way it is heading for is judged afresh too, so that it leaves one that has closed.
+  std::optional<float> aimed;
+  Detour best;
+  float bestMerit = -distance;
+  for (const Detour& way : ways) {
+    const float worth = merit(way, way == detour ? current : sightAt(pitchOf(way), xAxis.value + way.swing));
+    if (way == aim) aimed = worth;
+    if (worth > bestMerit) best = way, bestMerit = worth;
+  }
+  if (!aimed) aimed = merit(aim, sightAt(pitchOf(aim), xAxis.value + aim.swing));
+  if (bestMerit > *aimed + betterBy || snapsDetour) aim = best;
+}
+
+void FreeLook::followDetour(float seconds) {
+  constexpr float pitchRate = 3, swingFollow = 5;
+  detour.duck = math::moveTowards(detour.duck, aim.duck, pitchRate * seconds);
+  detour.rise = math::moveTowards(detour.rise, aim.rise, pitchRate * seconds);
+  detour.swing = math::lerp(detour.swing, aim.swing, math::approach(swingFollow, seconds));
+  if (std::abs(detour.swing - aim.swing) < 0.05f) detour.swing = aim.swing;
+}
+
+namespace {
+
+/// The line of sight is thin; the lens is not, and must not graze a corner beside it. Someone who walks through the
+/// lens is no obstacle, so one test against everything tells a clear lens, and only a lens that meets something needs
+/// a second to tell a body from a wall.
+Room roomAt(Vec3 at, Vec3 focus) {
+  const Vec3 lens = at + glm::normalize(focus - at) * lensRadius;
+  if (!physics::isBlocked(lens, lensRadius, physics::Against::Everything)) return Room::Clear;
+  return physics::isBlocked(lens, lensRadius, physics::Against::Sight) ? Room::Solid : Room::Body;
+}
+
+}  // namespace
+
+Vec3 FreeLook::settle(const Sight& sight) {
+  const auto roomAt = [&](Vec3 at) { return camera_rig::roomAt(at, sight.focus); };
   const auto lensAt = [&] { return math::lerp(sight.anchor, sight.eye, reach); };
-  while (reach > 0 && !isClear(lensAt())) reach = std::max(0.0f, reach - 0.1f);
+  Room room = roomAt(lensAt());
+  while (reach > 0 && room == Room::Solid) {
+    reach = std::max(0.0f, reach - 0.1f);
+    room = roomAt(lensAt());
+  }
   // Pressed close, it looks down over the target's back rather than into it.
   Vec3 at = lensAt();
   const float closeness = 1 - math::clamp01(glm::distance(at, sight.anchor) / closeUp);
-  if (const Vec3 risen = at + math::up * closeness * riseWhenClose; closeness > 0 && isClear(risen)) at = risen;
+  if (closeness > 0) {
+    const Vec3 risen = at + math::up * closeness * riseWhenClose;
+    if (const Room there = roomAt(risen); there != Room::Solid) at = risen, room = there;
+  }
   // Someone who walks through the lens is looked over; an enemy's body stands well above its back.
-  const auto isInBody = [&](Vec3 eyeAt) {
-    return physics::isBlocked(eyeAt + glm::normalize(sight.focus - eyeAt) * lensRadius, lensRadius,
-                              physics::Against::Everything);
-  };
-  for (int step = 0; step < 16 && isInBody(at); ++step) {
+  for (int step = 0; step < 16 && room == Room::Body; ++step) {
     const Vec3 higher = at + math::up * 0.25f;
-    if (!isClear(higher)) break;
-    at = higher;
+    const Room there = roomAt(higher);
+    if (there == Room::Solid) break;
+    at = higher, room = there;
   }
   // Under a roof or branches it cannot rise, and closes in past them instead.
-  if (isInBody(at)) {
+  if (room == Room::Body) {
     for (float nearer = reach - 0.1f; nearer > 0; nearer -= 0.1f) {
       const Vec3 closer = math::lerp(sight.anchor, sight.eye, nearer);
-      if (!isInBody(closer) && isClear(closer)) {
-        at = closer;
-        break;
-      }
+      if (roomAt(closer) == Room::Clear) return closer;
     }
+  }
+  return at;
+}
+
+void FreeLook::place(scene::Object& eye, float seconds) {
+  if (seconds > 0 && !snapsDetour) followDetour(seconds);
+  Sight sight = sightAt(pitchOf(detour), xAxis.value + detour.swing);
+
+  // A view that obstacles shorten sends it looking for a way round, and one on a way round for the way back.
+  const bool isCramped = room(sight) < distance - crampedBy;
+  if (isCramped || aim != Detour{}) {
+    sinceLook += seconds;
+    if (sinceLook >= lookEvery || snapsDetour) {
+      chooseDetour(sight);
+      sinceLook = 0;
+    }
+  } else {
+    sinceLook = lookEvery;
+  }
+  if (std::exchange(snapsDetour, false) && detour != aim) {
+    detour = aim;
+    sight = sightAt(pitchOf(detour), xAxis.value + detour.swing);
+  }
+
+  reach = sight.free < reach ? sight.free : math::lerp(reach, sight.free, math::approach(3.5f, seconds));
+  Vec3 at = settle(sight);
+  // Pressed against the target on its way round something, it goes the rest of the way at once rather than pass
+  // through the target's body.
+  constexpr float wedged = 1;
+  if (detour != aim && (glm::distance(at, sight.anchor) < wedged || roomAt(at, sight.focus) != Room::Clear)) {
+    detour = aim;
+    sight = sightAt(pitchOf(detour), xAxis.value + detour.swing);
+    reach = sight.free;
+    at = settle(sight);
   }
   eye.setPose({at, math::lookRotation(sight.focus - at)});
 }

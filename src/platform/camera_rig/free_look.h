@@ -8,8 +8,9 @@
 namespace brindlemoor::camera_rig {
 
 /// Circles a camera about a target. Dragging the touch kit's look area turns it; it swings in behind a target that
-/// moves, stays out of the ground, walls and tree crowns (dropping to look from beneath low branches), and cuts when
-/// the target is teleported.
+/// moves, stays out of the ground, walls and tree crowns, and cuts when the target is teleported. Where something
+/// stands in its line of sight, it looks from beneath low branches, from over them or from a little to one side
+/// before it closes in.
 class FreeLook : public scene::Component {
  public:
   struct Axis {
@@ -39,19 +40,39 @@ class FreeLook : public scene::Component {
   void cutTo(const scene::Object& followed);
   void readInput(float seconds);
   void follow(const scene::Object& followed, float seconds);
-  /// Where it would stand at a pitch, and how much of the way there obstacles leave it.
+  /// Where it would stand at a pitch and yaw, and how much of the way there obstacles leave it: `free` looks past
+  /// thin things such as trunks, `seen` stops at them.
   struct Sight {
     Vec3 focus, anchor, eye;
-    float free;
+    float free, seen;
   };
-  Sight sightAt(float pitch) const;
+  Sight sightAt(float pitch, float yaw) const;
+  /// A way round what blocks the view: from beneath it, from over it, or from a side.
+  struct Detour {
+    float duck = 0;   ///< From 0 to 1, how far it drops to see from beneath branches.
+    float rise = 0;   ///< From 0 to 1, how far it climbs to see over them.
+    float swing = 0;  ///< Degrees of yaw to one side.
+    bool operator==(const Detour&) const = default;
+  };
+  float pitchOf(const Detour& way) const;
+  /// How far it sees the target from, in metres.
+  float room(const Sight& sight) const;
+  /// How good a view it gives: its room, less what it costs to stray from the view that was asked for.
+  float merit(const Detour& way, const Sight& sight) const;
+  void chooseDetour(const Sight& current);
+  void followDetour(float seconds);
+  /// Where the lens stands clear along a line of sight, closing in as far as it must.
+  Vec3 settle(const Sight& sight);
   void place(scene::Object& eye, float seconds);
 
   std::optional<Vec3> lastTarget;
   Vec3 pivot;
   float targetSpeed = 0;
-  float reach = 1;  ///< The share of its distance that obstacles leave it.
-  float duck = 0;   ///< From 0 to 1, how far it has dropped to see from beneath branches.
+  float reach = 1;      ///< The share of its distance that obstacles leave it.
+  Detour detour;        ///< The one it is on.
+  Detour aim;           ///< The one it is heading for.
+  float sinceLook = 0;  ///< Since it last looked for a way round.
+  bool snapsDetour = true;
   float sinceDrag = 0;
 };
 

@@ -67,6 +67,71 @@ TEST_F(FreeLookRig, DucksUnderACrownThatOnlyCamerasMeetAndRisesOverTheBackAgains
   EXPECT_GT(camera.object().position().z, -1.1f);
 }
 
+/// Trees as the valley's are for cameras: a trunk that stops everyone, and a crown that only cameras meet.
+void plantTrunk(Vec3 foot) { scene::create("trunk").add<physics::CapsuleCollider>(0.5f, 4, foot + math::up * 2.0f); }
+void hangCrown(Vec3 centre, float radius) {
+  scene::Object& crown = scene::create("crown");
+  crown.setPosition(centre);
+  auto& leaves = crown.add<physics::SphereCollider>(radius);
+  leaves.blocksCharacters = false;
+  leaves.blocksCameras = true;
+}
+
+TEST_F(FreeLookRig, AmongTreesKeepsItsDistanceAndAClearViewOfTheWholeHorse) {
+  struct Case {
+    const char* name;
+    std::function<void(Vec3)> plant;  ///< Around a horse that stands there facing +z.
+  };
+  const std::vector<Case> cases{
+      {"a trunk right behind",
+       [](Vec3 at) {
+         plantTrunk(at + Vec3{0, 0, -3});
+       }},
+      {"two trunks side by side",
+       [](Vec3 at) {
+         plantTrunk(at + Vec3{-0.8f, 0, -3.5f}), plantTrunk(at + Vec3{0.8f, 0, -3.5f});
+       }},
+      {"a trunk under a crown that hangs low over the view",
+       [](Vec3 at) {
+         plantTrunk(at + Vec3{0, 0, -3}), hangCrown(at + Vec3{0, 4, -5.5f}, 2.2f);
+       }},
+      {"a crown too low to look beneath",
+       [](Vec3 at) {
+         hangCrown(at + Vec3{0, 3.2f, -5}, 1.9f);
+       }},
+  };
+  layLand(200);
+  struct Scene {
+    scene::Object* horse;
+    FreeLook* rig;
+  };
+  std::vector<Scene> scenes;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Vec3 at{40.0f * float(i) - 60, 0, 40};
+    scene::Object& horse = objectAt(at, "horse");
+    FreeLook& rig = scene::create("camera").add<render::Camera>().object().add<FreeLook>();
+    rig.target = horse;
+    cases[i].plant(at);
+    scenes.push_back({&horse, &rig});
+  }
+  run(2);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const scene::Object& horse = *scenes[i].horse;
+    const render::Camera& view = *scenes[i].rig->object().get<render::Camera>();
+    const Vec3 eye = view.object().position(), anchor = horse.position() + math::up * scenes[i].rig->lookHeight;
+    EXPECT_GT(glm::distance(eye, anchor), 4.5f);
+    EXPECT_FALSE(
+        physics::isBlocked(eye + view.object().forward() * view.nearClip, view.nearClip, physics::Against::Everything));
+    EXPECT_FALSE(physics::linecast(eye, anchor, physics::Against::Sight));
+    // Hooves, ears, chest and tail.
+    for (const Vec3& part : {Vec3{0, 0, 0}, Vec3{0, 2.2f, 0}, Vec3{0, 1.2f, 1.1f}, Vec3{0, 1.2f, -1.1f}}) {
+      const Vec3 seen = view.worldToViewport(horse.position() + part);
+      EXPECT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f) << seen.x << " " << seen.y;
+    }
+  }
+}
+
 TEST_F(FreeLookRig, UnderARoofClosesInPastAnEnemyThatWalksThroughTheLens) {
   layLand(60);
   run(1);
