@@ -99,7 +99,7 @@ void FreeLook::follow(const scene::Object& followed, float seconds) {
   xAxis.value += std::clamp(angle, -fullSwingAngle, fullSwingAngle) * math::approach(swingRate * eagerness, seconds);
 }
 
-FreeLook::Sight FreeLook::sightAt(float pitch, float yaw) const {
+FreeLook::Sight FreeLook::sightAt(float pitch, float yaw, bool looksPastThin) const {
   const Vec3 focus = pivot + math::up * lookHeight;
   Vec3 wanted = focus - math::euler(pitch, yaw, 0) * math::forward * distance;
   // It rides up over a hill rather than closing in.
@@ -112,6 +112,7 @@ FreeLook::Sight FreeLook::sightAt(float pitch, float yaw) const {
   const auto wall = physics::sphereCast(anchor, sightRadius, along, span, physics::Against::Sight);
   if (!wall) return {focus, anchor, wanted, 1, 1};
   const float seen = math::clamp01((wall->distance - lensRadius) / length);
+  if (!looksPastThin) return {focus, anchor, wanted, seen, seen};
   // A trunk or a post that the line passes is looked past, as long as the camera can stand clear beyond it: what is
   // narrow across the view and not deep along it, unlike a wall, a rock or a crown.
   constexpr float thinAcross = 1, thinAlong = 1.5f;
@@ -131,12 +132,13 @@ float FreeLook::pitchOf(const Detour& way) const {
   return math::lerp(math::lerp(pitch, lowestPitch, way.duck), std::max(pitch, risenPitch), way.rise);
 }
 
-float FreeLook::room(const Sight& sight) const {
+float FreeLook::hurry() const {
   // A target that stands or walks is kept clear of trunks that it would stand behind; one that gallops past them
   // would have the view swing at every tree.
-  const float hurry = math::smoothStep(2, 6, targetSpeed);
-  return math::lerp(sight.seen, sight.free, hurry) * distance;
+  return math::smoothStep(2, 6, targetSpeed);
 }
+
+float FreeLook::room(const Sight& sight) const { return math::lerp(sight.seen, sight.free, hurry()) * distance; }
 
 float FreeLook::merit(const Detour& way, const Sight& sight) const {
   return room(sight) - way.duck * duckCost - way.rise * riseCost - std::abs(way.swing) * swingCostPerDegree;
@@ -144,6 +146,11 @@ float FreeLook::merit(const Detour& way, const Sight& sight) const {
 
 void FreeLook::chooseDetour(const Sight& current) {
   const float pitch = pitchAt(yAxis.value);
+  // For a target that takes its time, only what stops the view counts.
+  const bool looksPastThin = hurry() > 0;
+  const auto sightOf = [&](const Detour& way) {
+    return way == detour ? current : sightAt(pitchOf(way), xAxis.value + way.swing, looksPastThin);
+  };
   std::vector<Detour> ways{{}};
   if (pitch > lowestPitch + 1) ways.push_back({.duck = 1});
   if (pitch < risenPitch - 1) ways.push_back({.rise = 1});
@@ -156,12 +163,19 @@ void FreeLook::chooseDetour(const Sight& current) {
   Detour best;
   float bestMerit = -distance;
   for (const Detour& way : ways) {
-    const float worth = merit(way, way == detour ? current : sightAt(pitchOf(way), xAxis.value + way.swing));
+    const float worth = merit(way, sightOf(way));
     if (way == aim) aimed = worth;
     if (worth > bestMerit) best = way, bestMerit = worth;
   }
-  if (!aimed) aimed = merit(aim, sightAt(pitchOf(aim), xAxis.value + aim.swing));
-  if (bestMerit > *aimed + betterBy || snapsDetour) aim = best;
+  if (!aimed) aimed = merit(aim, sightOf(aim));
+  if (snapsDetour) {
+    aim = best;
+  } else if (bestMerit > *aimed + betterBy) {
+    // It glides there, and would rather keep a clear view than close in on the way past something between.
+    const Detour midway{(detour.duck + best.duck) / 2, (detour.rise + best.rise) / 2, (detour.swing + best.swing) / 2};
+    const float passing = room(sightOf(midway));
+    if (passing >= std::min(room(current), bestMerit) - crampedBy) aim = best;
+  }
 }
 
 void FreeLook::followDetour(float seconds) {

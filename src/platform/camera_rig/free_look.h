@@ -46,7 +46,8 @@ class FreeLook : public scene::Component {
     Vec3 focus, anchor, eye;
     float free, seen;
   };
-  Sight sightAt(float pitch, float yaw) const;
+  /// Without `looksPastThin`, `free` is `seen`, which saves a few tests.
+  Sight sightAt(float pitch, float yaw, bool looksPastThin = true) const;
   /// A way round what blocks the view: from beneath it, from over it, or from a side.
   struct Detour {
     float duck = 0;   ///< From 0 to 1, how far it drops to see from beneath branches.
@@ -55,6 +56,8 @@ class FreeLook : public scene::Component {
     bool operator==(const Detour&) const = default;
   };
   float pitchOf(const Detour& way) const;
+  /// From 0 to 1, how much more the distance matters than a trunk in the way.
+  float hurry() const;
   /// How far it sees the target from, in metres.
   float room(const Sight& sight) const;
   /// How good a view it gives: its room, less what it costs to stray from the view that was asked for.

@@ -132,6 +132,35 @@ TEST_F(FreeLookRig, AmongTreesKeepsItsDistanceAndAClearViewOfTheWholeHorse) {
   }
 }
 
+TEST_F(FreeLookRig, TrottingThroughAWoodItStaysBackFromTheHorseAndKeepsItInView) {
+  layLand(200);
+  // A winding ride through trunks three metres apart, with none on the ride itself.
+  const auto ride = [](float z) { return 4 * std::sin(z / 4); };
+  for (float x = -15; x <= 15; x += 3) {
+    for (float z = -12; z <= 80; z += 3) {
+      const float across = x + (int(z) % 6 == 0 ? 1.5f : 0.0f);
+      if (std::abs(across - ride(z)) > 1.1f) plantTrunk({across, 0, z});
+    }
+  }
+  horse.object().setPosition({ride(0), 0, 0});
+  step();
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    const Vec3 at = horse.object().position();
+    horse.moveTowards(Vec3{ride(at.z + 3), 0, at.z + 3} - at, 4);
+    step();
+    if (frame < 60) continue;
+    const scene::Object& eye = camera.object();
+    const Vec3 anchor = at + math::up * rig.lookHeight;
+    ASSERT_GT(glm::distance(eye.position(), anchor), 4) << frame;
+    ASSERT_FALSE(physics::isBlocked(eye.position() + eye.forward() * camera.nearClip, camera.nearClip,
+                                    physics::Against::Everything))
+        << frame;
+    const Vec3 hooves = camera.worldToViewport(horse.object().position());
+    ASSERT_TRUE(hooves.x > 0.1f && hooves.x < 0.9f && hooves.y > 0.05f) << frame;
+  }
+  EXPECT_GT(horse.object().position().z, 30);
+}
+
 TEST_F(FreeLookRig, UnderARoofClosesInPastAnEnemyThatWalksThroughTheLens) {
   layLand(60);
   run(1);
