@@ -1,13 +1,16 @@
+#include "art/mesh_cache.h"
 #include "economy/coins/pick_ups.h"
 #include "economy/minigames/coin_games.h"
 #include "economy/minigames/mystery_gift.h"
 #include "economy/minigames/spin_wheel.h"
+#include "economy/rewards/level_offers.h"
 #include "economy/rewards/level_reward.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/store/outfit_keys.h"
 #include "modes/fight/player_health.h"
 #include "modes/race/field_race.h"
 #include "platform/animal/animal.h"
+#include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "support/level_test.h"
 #include "world/player/farmer.h"
@@ -181,6 +184,66 @@ TEST_F(Rewards, TheMagnetPullsInTheCoinsWithinItsReach) {
     EXPECT_EQ(gained(), 10);
     EXPECT_FALSE(driver().Player->get<CoinMagnet>()->magnetActive);
     EXPECT_EQ(timesLoggedEvent("Magnet_Reward"), 1);
+  }
+}
+
+/// A mesh is made when it is first drawn.
+template <class Renderer>
+void makeMesh(render::MeshRenderer& renderer) {
+  if (auto* deferred = dynamic_cast<art::Deferred<Renderer>*>(&renderer); deferred && deferred->prepare) {
+    std::exchange(deferred->prepare, nullptr)(*deferred);
+  }
+}
+
+/// What is drawn of an object and what it carries; empty when nothing is.
+render::Bounds drawnBounds(const scene::Object& object) {
+  render::Bounds drawn;
+  if (!object.activeInHierarchy()) return drawn;
+  for (const auto& renderer : object.getAllInChildren<render::MeshRenderer>(scene::Search::ActiveOnly)) {
+    makeMesh<render::MeshRenderer>(*renderer);
+    makeMesh<render::SkinnedMeshRenderer>(*renderer);
+    if (renderer->enabled()) drawn.include(renderer->bounds());
+  }
+  return drawn;
+}
+
+bool meet(const render::Bounds& one, const render::Bounds& other) {
+  return !one.empty() && !other.empty() && glm::all(glm::lessThan(one.min, other.max)) &&
+         glm::all(glm::lessThan(other.min, one.max));
+}
+
+TEST_F(Rewards, ThePresentMakesWayForWhoeverStandsInTheOfferAndComesBackIfItCanBeTakenAgain) {
+  struct Case {
+    const char* thing;
+    const char* declined;
+    bool comesBack;
+  } cases[] = {
+      {"reward: {is: HealthRefilReward, {}}", "No thanks", true},
+      {"reward: {is: HealthRefilReward, automatic: true, {}}", "No thanks", true},
+      {"reward: {is: Magnet, {}}", "No thanks", false},
+      {"magnet_offer: {{}}", "Later", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.thing);
+    startWith(test.thing);
+    scene::Object& point =
+        scene::find<LevelReward>() ? scene::find<LevelReward>()->object() : scene::find<MagnetPickup>()->object();
+    const scene::Object& present = *point.find("Present");
+    const render::Bounds atRest = drawnBounds(present);
+    ASSERT_FALSE(atRest.empty());
+
+    stepIn();
+    // The game may stand still behind the offer.
+    run(0.6f);
+    const render::Bounds horse = drawnBounds(*driver().Player);
+    ASSERT_TRUE(meet(atRest, horse));
+    EXPECT_FALSE(meet(drawnBounds(present), horse));
+    click(test.declined);
+    stepOut();
+    run(0.6f);
+    const render::Bounds drawn = drawnBounds(present);
+    EXPECT_EQ(!drawn.empty() && glm::distance(drawn.min, atRest.min) + glm::distance(drawn.max, atRest.max) < 0.01f,
+              test.comesBack);
   }
 }
 

@@ -7,15 +7,20 @@
 #include "economy/rewards/level_offers.h"
 #include "economy/rewards/level_reward.h"
 #include "platform/minimap/minimap.h"
+#include "platform/physics/collider.h"
+#include "platform/tween/tween.h"
 #include "presentation/looping_tweens.h"
 #include "scenes/hud/rewards.h"
 #include "scenes/tasks/basics.h"
+#include "world/tasks/task_point.h"
 
 namespace brindlemoor::scenes {
 namespace {
 
 using namespace theme;
 using RewardType = LevelReward::RewardType;
+
+bool isAnimal(const scene::Object& object) { return object.hasTag(tags::animal); }
 
 struct Pitch {
   const char *emoji, *offer, *afterwards;
@@ -41,13 +46,70 @@ constexpr Pitch pitches[] = {
 };
 static_assert(std::size(pitches) == LevelReward::rewardNames.size());
 
+/// The present in the middle of an offer: it springs open and away as someone who may take the offer rides in, so
+/// that nobody stands inside it, and comes back once they have all gone, if the offer is still there to be had. On
+/// real time, since an offer may stop the game.
+class SpringingPresent : public scene::Component {
+ public:
+  Ref<scene::Object> present;
+  bool (*takes)(const scene::Object& visitor) = isFarmerOrAnimal;
+
+ private:
+  void onTriggerEnter(scene::Object& other) override {
+    if (!takes(other)) return;
+    std::erase_if(visitors, [](const Ref<scene::Object>& visitor) { return !visitor; });
+    visitors.emplace_back(other);
+    if (!isOpen) springOpen();
+  }
+
+  void onTriggerExit(scene::Object& other) override {
+    std::erase_if(visitors, [&](const Ref<scene::Object>& visitor) { return !visitor || visitor.get() == &other; });
+    // A spent offer gives up its zone and keeps the present away.
+    const auto zone = get<physics::BoxCollider>();
+    if (isOpen && visitors.empty() && zone && zone->enabled()) comeBack();
+  }
+
+  void springOpen() {
+    isOpen = true;
+    tween::cancel(*present);
+    tween::scale(*this, *present, {1.25f, 0.7f, 1.25f}, 0.09f).realTime().boundTo(*present).onComplete([this] {
+      constexpr float away = 0.32f;
+      tween::moveLocal(*this, *present, {0, 1.8f, 0}, away).ease(tween::Ease::OutCubic).realTime().boundTo(*present);
+      tween::rotateLocal(*this, *present, {0, 200, 0}, away, tween::Turn::WholeAngle).realTime().boundTo(*present);
+      tween::scale(*this, *present, Vec3(0), away)
+          .ease(tween::Ease::InBack)
+          .realTime()
+          .boundTo(*present)
+          .onComplete([this] { present->setActive(false); });
+    });
+  }
+
+  void comeBack() {
+    isOpen = false;
+    tween::cancel(*present);
+    present->setActive(true);
+    present->setLocalPosition({});
+    present->setLocalEuler({});
+    present->setLocalScale(Vec3(0));
+    tween::scale(*this, *present, Vec3(1), 0.4f).ease(tween::Ease::OutBack).realTime().boundTo(*present);
+  }
+
+  std::vector<Ref<scene::Object>> visitors;
+  bool isOpen = false;
+};
+
 /// A present in a purple beacon, with a light running round it, under a sign that shows what it is.
-scene::Object& addOfferPoint(LevelBuilder& level, const data::Node& entry, const char* emoji, float width) {
+scene::Object& addOfferPoint(LevelBuilder& level, const data::Node& entry, const char* emoji, float width,
+                             bool (*takes)(const scene::Object&)) {
   constexpr Color purple = Color::hex(0xd08cff);
   scene::Object& point = level.add(entry.key(), level.pose(entry));
   LevelBuilder::addZone(point, width);
   art::addBeacon(point.addChild("Beacon"), width / 2, purple);
-  art::addProp(point.addChild("Present"), "present");
+  scene::Object& present = point.addChild("Present");
+  art::addProp(present, "present");
+  auto& springing = point.add<SpringingPresent>();
+  springing.present = present;
+  springing.takes = takes;
   scene::Object& light = point.addChild("Light", {0, 0.45f, 0});
   art::addSparkle(light, 0.15f, colors::white);
   light.add<LightRectPopupMover>();
@@ -119,7 +181,7 @@ scene::Object& things::reward(LevelBuilder& level, const data::Node& entry) {
   const int kind = entry["is"].oneOf({LevelReward::rewardNames.begin(), LevelReward::rewardNames.end()});
   const bool automatic = entry["automatic"].flag(false);
   // One that counts down is wide enough to stop in.
-  scene::Object& point = addOfferPoint(level, entry, pitches[kind].emoji, automatic ? 5 : 3);
+  scene::Object& point = addOfferPoint(level, entry, pitches[kind].emoji, automatic ? 5 : 3, isFarmerOrAnimal);
   auto& reward = point.add<LevelReward>();
   reward.rewardType = RewardType(kind);
   reward.AutoReward = automatic;
@@ -131,7 +193,7 @@ scene::Object& things::reward(LevelBuilder& level, const data::Node& entry) {
 }
 
 scene::Object& things::magnetOffer(LevelBuilder& level, const data::Node& entry) {
-  auto& offer = addOfferPoint(level, entry, "🧲", 4).add<MagnetPickup>();
+  auto& offer = addOfferPoint(level, entry, "🧲", 4, isAnimal).add<MagnetPickup>();
   const Dialog popup = addDialog(*level.stage.hud.pausing, "MagnetOffer", "Coin magnet", {900, 640}, tone::purple);
   offer.iconplace = addEmoji(popup.panel, "🧲", top(0, 190).sized(180));
   offer.statment_txt =
