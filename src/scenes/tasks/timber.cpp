@@ -114,7 +114,9 @@ Step tasks::fell(LevelBuilder& level, const data::Node& entry) {
   shot.time_ = strokes * secondsPerStroke + fallSeconds + 1.3f;
   shot.Maincam = level.stage.animalCamera;
   shot.Player = level.stage.animal;
-  shot.Cutscenecam = level.addView(entry["view"], stump.toWorld({0, 2.6f, -0.3f}), point.euler().y + 110, 11, 2.2f);
+  // Aimed a little short of the trunk and from far enough back that the animal, which stands behind the farmer, stays
+  // in the picture on a 4:3 screen too.
+  shot.Cutscenecam = level.addView(entry["view"], stump.toWorld({0, 2.4f, -1.5f}), point.euler().y + 110, 12.5f, 2.2f);
 
   auto& remount = addHiddenChild(level.root, "Remount").add<on_off_items>();
   remount.OffItems_end = {farmer};
