@@ -117,9 +117,10 @@ Step tasks::water(LevelBuilder& level, const data::Node& entry) {
     const float along = place.y + size.y / 2;
     return std::min(along, walked) / wateringPace + 0.2f * (std::abs(place.x) + std::max(along - walked, 0.0f));
   })};
-  // The view stands high at the side of the field, about half way along, so that the glide from behind the animal
-  // passes well clear of the farmer's head and then watches him walk the length of the field.
-  watering.fp = level.add("WateringView", {inField(-6, walked * 0.5f + 3).position + math::up * 4.2f});
+  // The view stands high beside the field, about half way along, so that the glide from behind the animal passes well
+  // clear of the farmer's head, and no plant of the field comes up under it while it watches him walk the rows.
+  watering.fp =
+      level.add("WateringView", {inField(-(size.x / 2 + 1.5f), walked * 0.5f + 3).position + math::up * 5.0f});
   watering.fp->add<lookat>().target = farmer.addChild("Chest", math::up);
   scene::Object& still = glidingCamera(level);
   // The glide starts from behind the animal, from whichever side it came.
