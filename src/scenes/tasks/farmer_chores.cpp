@@ -23,7 +23,7 @@ namespace {
 using namespace theme;
 
 /// In the foal's own space: its right foreleg's shin, and where the farmer kneels to reach it.
-constexpr Vec3 sorePlace{0.1f, 0.26f, 0.3f}, bedside{0.85f, 0, 0.55f};
+constexpr Vec3 sorePlace{0.1f, 0.26f, 0.3f}, bedside{1.0f, 0, 0.3f};
 
 scene::Object& addBedside(const LevelBuilder& level) {
   const scene::Object& patient = *level.stage.animal;
