@@ -3,6 +3,9 @@
 namespace brindlemoor::art {
 namespace {
 
+/// How far the leaves of the largest clump of reeds reach out from its foot.
+constexpr float reedReach = 0.5f;
+
 bool isIn(const Landscape& land, Ground kind, Vec2 point) {
   return std::ranges::any_of(land.plan.patches,
                              [&](const Plan::Patch& patch) { return patch.kind == kind && patch.distance(point) < 0; });
@@ -11,6 +14,13 @@ bool isIn(const Landscape& land, Ground kind, Vec2 point) {
 bool isOpenGrass(const Landscape& land, Vec3 foot) {
   return foot.y > waterSurface + 0.45f && foot.y < 9 && land.toDirt.at(onMap(foot)) > 0.15f &&
          land.toBuilt.at(onMap(foot)) > 0.1f;
+}
+
+/// Whether a plant of this radius would reach into the clear ground round a named place.
+bool isInAClearing(const Landscape& land, Vec2 point, float radius) {
+  return std::ranges::any_of(land.plan.places, [&](const Plan::Spot& spot) {
+    return glm::distance(point, spot.site.at) < spot.room + radius;
+  });
 }
 
 float spacingOf(Cover kind) { return kind == Cover::Wheat ? 1.3f : kind == Cover::Tuft ? 1.15f : 2.2f; }
@@ -54,6 +64,9 @@ std::vector<render::Placement> sowCover(const Landscape& land, Cover kind) {
     const float size = kind == Cover::Tuft ? random.range(0.6f, 1.3f) : random.range(0.8f, 1.25f);
     copies.push_back(plantedAt(kind == Cover::Lilies ? lifted(point, waterSurface + 0.04f) : foot, size, random));
     if (kind == Cover::Wheat && isIn(land, Ground::Stubble, point)) copies.back().scale *= Vec3(0.6f, 0.3f, 0.6f);
+    // Reeds stand as high as a horse's chest, and the shore of a clearing is where horses drink. They are weeded out
+    // once sown, so that those elsewhere stand where they always have.
+    if (kind == Cover::Reeds && isInAClearing(land, point, reedReach)) copies.pop_back();
   });
   return copies;
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "art/valley/plants.h"
+#include "art/valley/scenery.h"
 #include "platform/data/data.h"
 #include "platform/navigation/mesh.h"
 #include "platform/physics/physics.h"
@@ -127,6 +128,23 @@ TEST_F(ValleyLand, CamerasMeetTheLeavesOfEveryKindOfTreeThatRidersPassBeneath) {
 }
 
 using ValleyFile = GameTest;
+
+TEST_F(ValleyFile, GrowsNoReedsInTheClearGroundRoundAPlace) {
+  const art::Landscape land(art::Plan(data::load("valley.yaml")));
+  const std::vector<render::Placement> reeds = art::sowCover(land, art::Cover::Reeds);
+  // Some places lie at the shore, where reeds grow right up to their clearings.
+  int atTheEdge = 0;
+  for (const art::Plan::Spot& place : land.plan.places) {
+    int inside = 0;
+    for (const render::Placement& reed : reeds) {
+      const float away = glm::distance(Vec2(reed.position.x, reed.position.z), place.site.at);
+      inside += away < place.room;
+      atTheEdge += away >= place.room && away < place.room + 3;
+    }
+    EXPECT_EQ(inside, 0) << place.name;
+  }
+  EXPECT_GT(atTheEdge, 3);
+}
 
 TEST_F(ValleyFile, IsRefusedWithTheLineOfItsMistake) {
   std::stringstream shipped;
