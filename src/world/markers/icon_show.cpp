@@ -1,6 +1,7 @@
 #include "world/markers/icon_show.h"
 
 #include "flow/level/game_manager.h"
+#include "platform/adverts/overlay.h"
 #include "platform/physics/queries.h"
 #include "platform/render/screen.h"
 
@@ -10,6 +11,32 @@ namespace {
 template <class Graphic>
 void setShown(const Ref<Graphic>& graphic, bool shown) {
   if (graphic) graphic->object().setActive(shown);
+}
+
+bool overlaps(const ui::Box& one, const ui::Box& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+/// Moves a marker and its label up or down together, away from the edge where a banner lies, until neither lies
+/// under a banner: the banner is drawn over them and would hide them.
+void keepOffBanners(scene::Object& marker, const Ref<ui::Text>& label) {
+  constexpr float gap = 6;
+  ui::Box covered = ui::rectOf(marker).worldBox();
+  const bool labelled = label && label->object().activeSelf();
+  if (labelled) {
+    const ui::Box text = label->rect().worldBox();
+    covered = {glm::min(covered.min, text.min), glm::max(covered.max, text.max)};
+  }
+  const float middle = render::screenSize().y / 2;
+  float shift = 0;
+  for (const ui::Box& banner : scene::service<adverts::Overlay>().bannerBoxes()) {
+    const ui::Box moved = covered.moved({0, shift});
+    if (!overlaps(moved, banner)) continue;
+    shift += banner.center().y > middle ? banner.min.y - gap - moved.max.y : banner.max.y + gap - moved.min.y;
+  }
+  if (shift == 0) return;
+  marker.setPosition(marker.position() + Vec3(0, shift, 0));
+  if (labelled) label->object().setPosition(label->object().position() + Vec3(0, shift, 0));
 }
 
 }  // namespace
@@ -65,6 +92,7 @@ void IconShow::showIcon() {
   const Vec3 point = mainCamera->worldToScreen(target->position() + math::up * offset);
   iconImage->object().setPosition(point);
   if (distanceText) distanceText->object().setPosition(point + distanceTextOffsetIcon);
+  keepOffBanners(iconImage->object(), distanceText);
 }
 
 void IconShow::showArrow() {
@@ -80,6 +108,7 @@ void IconShow::showArrow() {
   arrowImage->object().setPose({place, math::euler(0, 0, math::degrees(std::atan2(direction.y, direction.x)) - 90)});
   arrowImage->object().setLocalScale(Vec3(arrowScale));
   if (distanceText) distanceText->object().setPosition(place + distanceTextOffsetArrow);
+  keepOffBanners(arrowImage->object(), distanceText);
 }
 
 void IconShow::hideEverything() {
