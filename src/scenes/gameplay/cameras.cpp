@@ -13,6 +13,7 @@ constexpr int cutInPriority = 10, successPriority = 20;
 /// The room that a creature takes up: a box round its joints as they are posed in this frame, and its flesh round them.
 struct Body {
   render::Bounds box;
+  std::vector<Vec3> joints;
   bool isSubject = false;
 };
 
@@ -28,9 +29,10 @@ std::vector<Body> bodiesNear(const scene::Object& subject, Vec3 centre, float re
     }
     const animation::Posture& pose = animator->posture();
     for (int bone = 0; bone < int(animator->skeleton().bones.size()); ++bone) {
-      body.box.include(object.toWorld(pose.inModel(bone).position));
+      body.joints.push_back(object.toWorld(pose.inModel(bone).position));
+      body.box.include(body.joints.back());
     }
-    const float flesh = 0.25f * object.worldScale().y;
+    const float flesh = 0.3f * object.worldScale().y;
     body.box.min -= flesh, body.box.max += flesh;
     bodies.push_back(body);
   }
@@ -146,12 +148,27 @@ class Portrait : public scene::Component {
     if (whole.empty()) whole.include(render::Bounds{focus() - Vec3(0.5f), focus() + Vec3(0.5f)});
     float flaws = 0;
     const float fieldOfView = object().get<render::Camera>()->fieldOfView;
-    const std::optional<Framing> seen = framing(eye, focus(), whole, fieldOfView, narrowest);
+    // The corners of a box round a body stand out further than the body.
+    const render::Bounds core{whole.min + whole.extents() * 0.15f, whole.max - whole.extents() * 0.15f};
+    const std::optional<Framing> seen = framing(eye, focus(), core, fieldOfView, narrowest);
     if (!seen || seen->inside < 0.98f) flaws += 2;
 
-    // Lines to the middle of the parent and towards the corners of its box, the feet a little above the ground.
-    const Vec3 middle = whole.center();
+    // Nobody lies on the way to any joint of the parent. What only touches it, as a head laid against a hoof, does
+    // not hide it.
     int lines = 0, hidden = 0;
+    for (const Body& body : bodies) {
+      if (!body.isSubject) continue;
+      for (const Vec3& joint : body.joints) {
+        const Vec3 nearSide = joint + glm::normalize(eye - joint) * 0.5f;
+        ++lines;
+        hidden += std::ranges::any_of(
+            bodies, [&](const Body& other) { return !other.isSubject && crosses(eye, nearSide, other.box); });
+      }
+    }
+    // Nor does anything solid, on the way to its middle or towards the corners of its box, the feet a little above
+    // the ground.
+    const Vec3 middle = whole.center();
+    int solidLines = 0, solidHidden = 0;
     for (int corner = -1; corner < 8; ++corner) {
       Vec3 point = middle;
       if (corner >= 0) {
@@ -159,34 +176,25 @@ class Portrait : public scene::Component {
                        corner & 4 ? whole.max.z : whole.min.z};
         point = math::lerp(middle, far, 0.75f);
       }
-      ++lines;
-      const bool byBody = std::ranges::any_of(bodies, [&](const Body& body) {
-        if (body.isSubject) return false;
-        render::Bounds core = body.box;
-        const Vec3 trim = core.extents() * 0.15f;
-        core.min += trim, core.max -= trim;
-        // What only touches the parent, as a head laid against a hoof, does not hide it.
-        return crosses(eye, point + glm::normalize(eye - point) * 0.5f, core);
-      });
+      ++solidLines;
       const auto hit = physics::linecast(eye, point);
-      bool bySolid = false;
       // A creature's collider is left to its body, which is where it is seen.
-      if (hit && glm::distance(hit->point, point) > 0.6f && !hit->object->getInChildren<animation::Animator>()) {
-        bySolid = true;
-        for (const scene::Object* above = hit->object.get(); above; above = above->parent()) {
-          if (above == &subject) bySolid = false;
-        }
+      if (!hit || glm::distance(hit->point, point) < 0.6f || hit->object->getInChildren<animation::Animator>())
+        continue;
+      bool isSubject = false;
+      for (const scene::Object* above = hit->object.get(); above; above = above->parent()) {
+        isSubject = isSubject || above == &subject;
       }
-      hidden += byBody || bySolid;
+      solidHidden += !isSubject;
     }
-    flaws += 3 * float(hidden) / float(lines);
+    flaws += 3 * (lines ? float(hidden) / float(lines) : 0) + 3 * float(solidHidden) / float(solidLines);
 
     for (const Body& body : bodies) {
       if (body.isSubject || glm::distance(body.box.center(), eye) > 18) continue;
       for (const float aspect : {narrowest, widest}) {
         const std::optional<Framing> framed = framing(eye, focus(), body.box, fieldOfView, aspect);
         if (framed && framed->inside > 0.03f && framed->inside < 0.97f) {
-          flaws += 0.5f * std::min(1.0f, framed->height / 0.3f);
+          flaws += 1.5f * std::min(1.0f, framed->height / 0.3f);
         }
       }
     }
