@@ -9,6 +9,10 @@ namespace {
 
 /// Single trees may be planted or felled as the level goes on.
 constexpr std::uint64_t framesBetweenLooks = 60;
+/// The side of a square of ground in which the scattered crowns are sorted.
+constexpr float squareSize = 8;
+
+Vec2 acrossOf(Vec3 point) { return {point.x, point.z}; }
 
 std::string nameOf(const Ref<scene::Object>& object) { return object ? object->name() : "?"; }
 
@@ -59,6 +63,51 @@ void Measures::findTrees() {
       crowns.push_back({glm::inverse(matrix), Vec3(matrix * Vec4(0, 0, 0, 1)), reachOf(parts) * scale, scale, &parts});
     });
   }
+  if (isNewLevel) sortCrowns();
+}
+
+void Measures::sortCrowns() {
+  crownSquares.clear();
+  squareColumns = squareRows = 0;
+  if (crowns.empty()) return;
+  Vec2 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
+  for (const Crown& crown : crowns) {
+    lowest = glm::min(lowest, acrossOf(crown.middle) - crown.reach);
+    highest = glm::max(highest, acrossOf(crown.middle) + crown.reach);
+  }
+  squaresCorner = lowest;
+  squareColumns = int((highest.x - lowest.x) / squareSize) + 1;
+  squareRows = int((highest.y - lowest.y) / squareSize) + 1;
+  crownSquares.resize(std::size_t(squareColumns) * squareRows);
+  for (std::uint32_t index = 0; index < crowns.size(); ++index) {
+    const Crown& crown = crowns[index];
+    const glm::ivec2 first((acrossOf(crown.middle) - crown.reach - squaresCorner) / squareSize);
+    const glm::ivec2 last((acrossOf(crown.middle) + crown.reach - squaresCorner) / squareSize);
+    for (int row = first.y; row <= last.y; ++row) {
+      for (int column = first.x; column <= last.x; ++column)
+        crownSquares[row * squareColumns + column].push_back(index);
+    }
+  }
+}
+
+bool Measures::isInScatteredCrown(Vec3 point, float radius) const {
+  // A crown reaches a sphere only if the squares that each covers meet.
+  const Vec2 size{float(squareColumns), float(squareRows)};
+  const Vec2 low = (acrossOf(point) - radius - squaresCorner) / squareSize;
+  const Vec2 high = (acrossOf(point) + radius - squaresCorner) / squareSize;
+  if (crownSquares.empty() || !glm::all(glm::lessThan(low, size)) || !glm::all(glm::greaterThanEqual(high, Vec2(0)))) {
+    return false;
+  }
+  const glm::ivec2 first(glm::max(glm::floor(low), Vec2(0)));
+  const glm::ivec2 last(glm::min(glm::floor(high), size - 1.0f));
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) {
+      for (const std::uint32_t index : crownSquares[row * squareColumns + column]) {
+        if (isInCrown(crowns[index], point, radius)) return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool Measures::isInCrown(const Crown& crown, Vec3 point, float radius) const {
@@ -84,9 +133,7 @@ bool Measures::isCameraInside(double step) {
 
   std::optional<std::string> inside;
   if (const auto solid = physics::sphereInSolids(middle, radius, tolerance)) inside = nameOf(solid->object);
-  for (const Crown& crown : crowns) {
-    if (!inside && isInCrown(crown, middle, radius)) inside = "a tree";
-  }
+  if (!inside && isInScatteredCrown(middle, radius)) inside = "a tree";
   for (const Ref<art::Trees>& tree : singleTrees) {
     if (inside || !tree) continue;
     const Mat4& matrix = tree->object().matrix();

@@ -31,14 +31,21 @@ class Measures {
   };
 
   void findTrees();
+  void sortCrowns();
   bool isCameraInside(double step);
   bool isInCrown(const Crown& crown, Vec3 point, float radius) const;
+  bool isInScatteredCrown(Vec3 point, float radius) const;
 
   double lastNow = -1;
   std::uint64_t treesFoundAt = 0;
   const void* treesFoundFor = nullptr;
   std::vector<std::vector<art::CrownPart>> crownParts;
   std::vector<Crown> crowns;  ///< Of the scattered trees, which never move.
+  /// Those crowns by square of ground, each in every square that its reach covers, so that a point is tested only
+  /// against those that stand near it.
+  std::vector<std::vector<std::uint32_t>> crownSquares;
+  Vec2 squaresCorner{};
+  int squareColumns = 0, squareRows = 0;
   std::vector<Ref<art::Trees>> singleTrees;
   std::map<std::string, double> secondsOf;  ///< "the camera in Track", "Thunder in Comet"
 };

@@ -130,7 +130,8 @@ std::vector<Overlap> moversInSolids(float tolerance) {
   for (const Proxy* mover : movers) {
     if (!isMovingSolid(*mover)) continue;
     const Convex body = mover->convex();
-    world.collect(Role::Solid, body.bounds(), world.scratch);
+    // Scenery that characters pass through is neither a body nor an obstacle.
+    world.collect(Role::Solid, body.bounds(), world.scratch, false);
     for (const auto& [convex, owner] : world.scratch) {
       if (!isCheckedSolid(*owner) || isWithin(owner->object(), mover->object()) ||
           isWithin(mover->object(), owner->object())) {
