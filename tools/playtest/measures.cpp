@@ -47,7 +47,10 @@ void Measures::findTrees() {
   const bool isNewLevel = std::exchange(treesFoundFor, GameManager::Instance.get()) != GameManager::Instance.get();
   treesFoundAt = time::frameCount();
   if (crownParts.empty()) {
-    for (int kind = 0; kind < art::treeKinds; ++kind) crownParts.push_back(art::crownOf(art::Tree(kind)));
+    for (int kind = 0; kind < art::treeKinds; ++kind) {
+      crownParts.push_back(art::crownOf(art::Tree(kind)));
+      crownReaches.push_back(reachOf(crownParts.back()));
+    }
   }
   singleTrees.clear();
   if (isNewLevel) crowns.clear();
@@ -60,7 +63,8 @@ void Measures::findTrees() {
     const std::vector<art::CrownPart>& parts = crownParts[int(trees->kind)];
     render::ScatterRenderer::forEachCopy(trees->copies, [&](const Mat4& matrix) {
       const float scale = glm::length(Vec3(matrix[1]));
-      crowns.push_back({glm::inverse(matrix), Vec3(matrix * Vec4(0, 0, 0, 1)), reachOf(parts) * scale, scale, &parts});
+      crowns.push_back({glm::inverse(matrix), Vec3(matrix * Vec4(0, 0, 0, 1)), crownReaches[int(trees->kind)] * scale,
+                        scale, &parts});
     });
   }
   if (isNewLevel) sortCrowns();
@@ -138,8 +142,10 @@ bool Measures::isCameraInside(double step) {
     if (inside || !tree) continue;
     const Mat4& matrix = tree->object().matrix();
     const float scale = glm::length(Vec3(matrix[1]));
-    const std::vector<art::CrownPart>& parts = crownParts[int(tree->kind)];
-    const Crown crown{glm::inverse(matrix), Vec3(matrix[3]), reachOf(parts) * scale, scale, &parts};
+    const float reach = crownReaches[int(tree->kind)] * scale;
+    // Most stand far off, and need no turning into their own measure.
+    if (glm::distance(middle, Vec3(matrix[3])) > reach + radius) continue;
+    const Crown crown{glm::inverse(matrix), Vec3(matrix[3]), reach, scale, &crownParts[int(tree->kind)]};
     if (isInCrown(crown, middle, radius)) inside = tree->object().name();
   }
   if (inside) secondsOf["the camera (" + camera->object().name() + ") in " + *inside] += step;

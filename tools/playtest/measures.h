@@ -40,7 +40,8 @@ class Measures {
   std::uint64_t treesFoundAt = 0;
   const void* treesFoundFor = nullptr;
   std::vector<std::vector<art::CrownPart>> crownParts;
-  std::vector<Crown> crowns;  ///< Of the scattered trees, which never move.
+  std::vector<float> crownReaches;  ///< Of each kind, unscaled.
+  std::vector<Crown> crowns;        ///< Of the scattered trees, which never move.
   /// Those crowns by square of ground, each in every square that its reach covers, so that a point is tested only
   /// against those that stand near it.
   std::vector<std::vector<std::uint32_t>> crownSquares;
