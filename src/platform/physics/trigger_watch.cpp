@@ -1,5 +1,7 @@
 #include "platform/physics/trigger_watch.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
 #include "platform/physics/world.h"
 
 namespace brindlemoor::physics {
@@ -9,8 +11,18 @@ namespace {
 constexpr float longestStride = 3;
 constexpr float sampleSpacing = 0.15f;
 
+/// Whether a point lies inside a box-shaped trigger, which is quicker to ask than how deep two boxes overlap.
+bool isInBox(const btVector3& point, const Convex& trigger) {
+  if (trigger.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btVector3 local = trigger.transform.invXform(point).absolute();
+  const btVector3 half = static_cast<const btBoxShape&>(*trigger.shape).getHalfExtentsWithoutMargin();
+  return local.x() < half.x() && local.y() < half.y() && local.z() < half.z();
+}
+
 /// Whether the visitor overlaps the trigger now, or did on the way from where it was at the last step.
 bool touchedOnTheWay(Convex visitor, Vec3 wayBack, const Convex& trigger) {
+  // One whose middle is inside, as a rider well within someone's earshot, overlaps it.
+  if (isInBox(visitor.transform.getOrigin(), trigger)) return true;
   const float length = glm::length(wayBack);
   const float gap = nearest(visitor, trigger).distance;
   if (gap < 0 || gap > length) return gap < 0;
