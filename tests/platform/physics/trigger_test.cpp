@@ -72,6 +72,25 @@ TEST_F(Triggers, NoticeAColliderOnceItsTransformMovesIt) {
   EXPECT_THAT(zone.contacts, ElementsAre("+engine", "-engine"));
 }
 
+TEST_F(Triggers, ATurnedBoxHoldsWhoeverReachesIntoItWithTheirMiddleInsideOrOut) {
+  const Vec3 middle(10, 0, -4);
+  scene::Object& zone = objectAt(middle, "zone");
+  zone.setRotation(math::euler(0, 45, 0));
+  zone.add<BoxCollider>(Vec3(6, 2, 2), Vec3{}, Role::Trigger);
+  TriggerLog& log = zone.add<TriggerLog>();
+  // Its long side runs across its heading; a crate reaches 0.69 m towards a side that runs aslant to it.
+  const Vec3 along = math::heading(135), across = math::heading(45);
+  const std::pair<const char*, Vec3> crates[] = {
+      {"in", middle + along * 2.5f}, {"reaching", middle + across * 1.5f}, {"clear", middle + across * 2.5f}};
+  std::vector<scene::Object*> placed;
+  for (const auto& [name, place] : crates) placed.push_back(&objectAt({40, 0, 40}, name));
+  for (scene::Object* crate : placed) crate->add<BoxCollider>();
+  settle();
+  for (std::size_t i = 0; i < placed.size(); ++i) placed[i]->setPosition(crates[i].second);
+  settle();
+  EXPECT_THAT(log.contacts, testing::UnorderedElementsAre("+in", "+reaching"));
+}
+
 TEST_F(Triggers, AThinOneIsNotSkippedAtSpeedButIsByATeleport) {
   layLand(60);
   frameSeconds = 0.1f;
