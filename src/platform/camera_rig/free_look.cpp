@@ -22,6 +22,9 @@ constexpr float sightRadius = 0.2f;
 /// The ways round what blocks the view, and what each costs in metres of view: a side view is a little worse than
 /// one from beneath the branches, a steep one worse again. It changes its way only for a clearly better view.
 constexpr float risenPitch = 38, smallSwing = 15, wideSwing = 30;
+/// Hemmed in under a roof, as beside the wall of a cave, it looks along the way rather than down over the target's
+/// back. Once there, that is the view it keeps, and from it it swings in behind the target again.
+constexpr float quarterSwing = 60, fullSwing = 90, roofedBelow = 10;
 constexpr float duckCost = 0.6f, riseCost = 1.2f, swingCostPerDegree = 0.035f, betterBy = 0.3f;
 /// Looking for a way round takes a dozen casts, so it looks only this often, and only while something is in the way.
 constexpr float lookEvery = 0.15f;
@@ -162,11 +165,20 @@ void FreeLook::chooseDetour(const Sight& current) {
   std::optional<float> aimed;
   Detour best;
   float bestMerit = -distance;
-  for (const Detour& way : ways) {
-    const float worth = merit(way, sightOf(way));
-    if (way == aim) aimed = worth;
-    if (worth > bestMerit) best = way, bestMerit = worth;
-  }
+  const auto weigh = [&](const std::vector<Detour>& among) {
+    for (const Detour& way : among) {
+      const float worth = merit(way, sightOf(way));
+      if (way == aim) aimed = worth;
+      if (worth > bestMerit) best = way, bestMerit = worth;
+    }
+  };
+  weigh(ways);
+  // Only under a roof, and when no near way gives it half its distance, does it look further round.
+  const auto isRoofed = [&] {
+    return physics::sphereCast(current.anchor, sightRadius, math::up, roofedBelow, physics::Against::Sight).has_value();
+  };
+  if (bestMerit < distance / 2 && isRoofed())
+    weigh({{.swing = -fullSwing}, {.swing = -quarterSwing}, {.swing = quarterSwing}, {.swing = fullSwing}});
   if (!aimed) aimed = merit(aim, sightOf(aim));
   if (snapsDetour) {
     aim = best;
@@ -184,6 +196,10 @@ void FreeLook::followDetour(float seconds) {
   detour.rise = math::moveTowards(detour.rise, aim.rise, pitchRate * seconds);
   detour.swing = math::lerp(detour.swing, aim.swing, math::approach(swingFollow, seconds));
   if (std::abs(detour.swing - aim.swing) < 0.05f) detour.swing = aim.swing;
+  if (detour.swing == aim.swing && std::abs(aim.swing) > wideSwing) {
+    xAxis.value += aim.swing;
+    detour.swing = aim.swing = 0;
+  }
 }
 
 namespace {

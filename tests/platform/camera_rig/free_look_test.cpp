@@ -161,6 +161,32 @@ TEST_F(FreeLookRig, TrottingThroughAWoodItStaysBackFromTheHorseAndKeepsItInView)
   EXPECT_GT(horse.object().position().z, 30);
 }
 
+TEST_F(FreeLookRig, BesideTheWallOfACaveItLooksAlongThePassageAndFollowsAHorseThatRidesOn) {
+  // A passage 9.6 m wide and 7 high that runs along z.
+  layLand(200, {block({-7.8f, 0, 0}, {6, 9, 60}), block({7.8f, 0, 0}, {6, 9, 60}), block({0, 7, 0}, {22, 4, 60})});
+  const Vec3 anchorHeight = math::up * rig.lookHeight;
+  for (const float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side);
+    // Close to one wall and facing the other, with the rock a couple of metres behind its tail.
+    horse.object().setPose({{side * 3, 0, -10}, math::euler(0, side > 0 ? -90 : 90, 0)});
+    rig.snap();
+    run(1.5f);
+    const scene::Object& eye = camera.object();
+    EXPECT_GT(glm::distance(eye.position(), horse.object().position() + anchorHeight), 4.5f);
+    EXPECT_LT(-eye.forward().y, std::sin(glm::radians(20.0f)));
+    EXPECT_GT(std::abs(eye.forward().z), std::cos(glm::radians(35.0f)));
+
+    // Ridden on along the view, it keeps behind the horse and its distance.
+    const Vec3 way = math::flat(eye.forward());
+    for (int frame = 0; frame < 150; ++frame) {
+      horse.moveTowards(way);
+      step();
+    }
+    EXPECT_GT(glm::distance(eye.position(), horse.object().position() + anchorHeight), 4.5f);
+    EXPECT_GT(glm::dot(math::normalized(math::flat(horse.object().position() - eye.position())), way), 0.9f);
+  }
+}
+
 TEST_F(FreeLookRig, UnderARoofClosesInPastAnEnemyThatWalksThroughTheLens) {
   layLand(60);
   run(1);
