@@ -1,6 +1,7 @@
 #include "platform/animal/player_input.h"
 
 #include "platform/render/camera.h"
+#include "platform/touch/touch.h"
 #include "platform/ui/control.h"
 
 namespace brindlemoor::animal {
@@ -32,16 +33,28 @@ void PlayerInput::onFrame() {
 
 void PlayerInput::onDisable() {
   const Ref<Animal> animal = get<Animal>();
+  heldYaw.reset();
   if (std::exchange(wasSteering, false) && animal) animal->stop();
   if (std::exchange(wasSprinting, false) && animal) animal->setSprint(false);
 }
 
-void PlayerInput::steer(Animal& animal, Vec2 push) const {
+void PlayerInput::steer(Animal& animal, Vec2 push) {
   if (animal.alwaysForward) return animal.move({push.x * steeringGain, 0, 1});
-  if (glm::length(push) < deadZone) return animal.stop();
+  if (glm::length(push) < deadZone) {
+    heldYaw.reset();
+    return animal.stop();
+  }
   const Ref<render::Camera> camera = render::Camera::main();
   const float viewYaw = camera ? math::yawOf(camera->object().forward()) : 0;
-  animal.moveTowards(math::angleAxis(viewYaw, math::up) * Vec3(push.x, 0, push.y));
+  // A stick held still keeps the heading it gave, though the view swings round by itself, as it does to follow the
+  // animal or to look past a tree: the animal would veer with it. Moving the stick or dragging the view takes the
+  // view's heading afresh.
+  constexpr float stickMoved = 0.05f;
+  if (!heldYaw || glm::distance(push, heldPush) > stickMoved || touch::axis("Mouse X") != 0) {
+    heldYaw = viewYaw;
+    heldPush = push;
+  }
+  animal.moveTowards(math::angleAxis(*heldYaw, math::up) * Vec3(push.x, 0, push.y));
 }
 
 }  // namespace brindlemoor::animal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/animal/animal.h"
@@ -24,8 +25,10 @@ class PlayerInput : public scene::Component {
  private:
   void onFrame() override;
   void onDisable() override;
-  void steer(Animal& animal, Vec2 push) const;
+  void steer(Animal& animal, Vec2 push);
 
+  std::optional<float> heldYaw;  ///< Of the view, when the stick came to where it is held.
+  Vec2 heldPush;
   bool wasSteering = false;
   bool wasSprinting = false;
   bool wasJumping = false;

@@ -97,6 +97,22 @@ TEST_F(RidingControls, TheHorseGoesWhereTheStickPointsInTheViewAndStandsWhenThey
   EXPECT_FALSE(horse.isSprinting());
 }
 
+TEST_F(RidingControls, AStickHeldStillKeepsItsHeadingWhileTheViewSwingsByItselfAndAMovedOneTakesTheView) {
+  scene::Object& view = scene::create("camera").add<render::Camera>().object();
+  keyDown(Key::W);
+  run(1);
+  view.setRotation(math::euler(0, 30, 0));
+  run(2);
+  EXPECT_NEAR(math::yawOf(horse.object().forward()), 0, 1);
+
+  keyDown(Key::D);
+  run(2);
+  EXPECT_NEAR(math::yawOf(horse.object().forward()), 75, 1);
+  keyUp(Key::D);
+  run(2);
+  EXPECT_NEAR(math::yawOf(horse.object().forward()), 30, 1);
+}
+
 TEST_F(RidingControls, WhatOthersWriteToTheJoystickSteersARacer) {
   horse.alwaysForward = true;
   rider.joystick->Pressed = true;
