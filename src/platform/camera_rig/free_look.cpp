@@ -177,8 +177,9 @@ void FreeLook::chooseDetour(const Sight& current) {
   const auto isRoofed = [&] {
     return physics::sphereCast(current.anchor, sightRadius, math::up, roofedBelow, physics::Against::Sight).has_value();
   };
-  if (bestMerit < distance / 2 && isRoofed())
+  if (bestMerit < distance / 2 && isRoofed()) {
     weigh({{.swing = -fullSwing}, {.swing = -quarterSwing}, {.swing = quarterSwing}, {.swing = fullSwing}});
+  }
   if (!aimed) aimed = merit(aim, sightOf(aim));
   if (snapsDetour) {
     aim = best;

@@ -10,7 +10,7 @@ namespace brindlemoor::camera_rig {
 /// Circles a camera about a target. Dragging the touch kit's look area turns it; it swings in behind a target that
 /// moves, stays out of the ground, walls and tree crowns, and cuts when the target is teleported. Where something
 /// stands in its line of sight, it looks from beneath low branches, from over them or from a little to one side
-/// before it closes in.
+/// before it closes in, and under a roof, as in a cave, from further round.
 class FreeLook : public scene::Component {
  public:
   struct Axis {
