@@ -1,6 +1,8 @@
 #include "modes/race/field_race.h"
 
+#include "art/mesh_cache.h"
 #include "modes/fight/enemy_manager.h"
+#include "platform/physics/queries.h"
 #include "support/level_test.h"
 #include "world/player/controls.h"
 
@@ -31,6 +33,34 @@ TEST_F(FieldRace, CountsDownBeforeAnyoneMayRun) {
   EXPECT_TRUE(canClick("Sprint"));
   EXPECT_FALSE(canClick("Jump"));
   EXPECT_GT(glm::distance(starter->Goat->position(), goatAtLine), 3);
+}
+
+TEST_F(FieldRace, APennantStopsHorsesAndCamerasWhereItIsDrawn) {
+  ASSERT_NO_FATAL_FAILURE(playToTheLine());
+  std::vector<const scene::Object*> pennants;
+  const std::function<void(const scene::Object&)> gather = [&](const scene::Object& object) {
+    if (object.name() == "Pennant") pennants.push_back(&object);
+    for (const scene::Object* child : object.children()) gather(*child);
+  };
+  for (const scene::Object* root : scene::roots()) gather(*root);
+  ASSERT_GE(pennants.size(), 2u);
+  for (const scene::Object* pennant : pennants) {
+    // Its mesh is made when it is first drawn.
+    auto& drawn = *pennant->get<art::Deferred<render::MeshRenderer>>();
+    if (drawn.prepare) std::exchange(drawn.prepare, nullptr)(drawn);
+    const float top = drawn.bounds().max.y;  // In the world.
+    // Across the pole at a horse's chest, and into the flag from its open side, as a camera would come.
+    const Vec3 pole = pennant->position() + math::up * 1.0f;
+    const Vec3 flag = pennant->toWorld({0.4f, 1.8f, 0.1f});
+    for (const auto& [aim, against] : {std::pair{pole, physics::Against::Obstacles}, {flag, physics::Against::Sight}}) {
+      const Vec3 from = aim - pennant->forward() * 2.0f;
+      const auto hit = physics::linecast(from, aim + pennant->forward() * 0.5f, against);
+      ASSERT_TRUE(hit && &*hit->object == pennant) << pennant->position().x << " " << aim.y;
+      EXPECT_LT(glm::distance(hit->point, aim), 0.25f);
+    }
+    const Vec3 above = pennant->position();
+    EXPECT_FALSE(physics::isBlocked({above.x, top + 0.3f, above.z}, 0.1f, physics::Against::Obstacles));
+  }
 }
 
 TEST_F(FieldRace, AShortCutToTheFinishDoesNotCountAndTheGoatThenWins) {

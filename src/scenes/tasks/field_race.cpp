@@ -144,7 +144,11 @@ scene::Object& addGates(scene::Object& course, const Plan& plan, race_result& re
     if (next) {
       for (const float side : {-0.5f, 0.5f}) {
         const Vec3 foot = art::valley().onGround(object.toWorld(math::right * gateWidth * side));
-        art::addPennant(addAt(object, "Pennant", {foot, pose->rotation}));
+        scene::Object& pennant = addAt(object, "Pennant", {foot, pose->rotation});
+        art::addPennant(pennant);
+        // Solid as drawn: the pole from the ground up, and the flag that it flies.
+        pennant.add<physics::CapsuleCollider>(0.12f, 2.3f, math::up * 1.15f).blocksCameras = true;
+        pennant.add<physics::BoxCollider>(Vec3(0.9f, 0.6f, 0.2f), Vec3(0.45f, 1.8f, 0.1f)).blocksCameras = true;
       }
     } else {
       gate.finish = result.object();
