@@ -37,13 +37,22 @@ TEST_F(FieldRace, CountsDownBeforeAnyoneMayRun) {
 
 TEST_F(FieldRace, APennantStopsHorsesAndCamerasWhereItIsDrawn) {
   ASSERT_NO_FATAL_FAILURE(playToTheLine());
-  std::vector<const scene::Object*> pennants;
+  std::vector<const scene::Object*> pennants, gates;
   const std::function<void(const scene::Object&)> gather = [&](const scene::Object& object) {
     if (object.name() == "Pennant") pennants.push_back(&object);
+    if (object.name() == "Gate") gates.push_back(&object);
     for (const scene::Object* child : object.children()) gather(*child);
   };
   for (const scene::Object* root : scene::roots()) gather(*root);
   ASSERT_GE(pennants.size(), 2u);
+  // The finish is the gate without pennants; its arch stands on two posts.
+  const auto finish = std::ranges::find_if(gates, [](const scene::Object* gate) { return !gate->find("Pennant"); });
+  ASSERT_NE(finish, gates.end());
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 post = (*finish)->toWorld({side * 5.5f, 1, 0});
+    const auto hit = physics::linecast(post - (*finish)->forward() * 2.0f, post, physics::Against::Obstacles);
+    EXPECT_TRUE(hit && &*hit->object == *finish && glm::distance(hit->point, post) < 0.3f) << side;
+  }
   for (const scene::Object* pennant : pennants) {
     // Its mesh is made when it is first drawn.
     auto& drawn = *pennant->get<art::Deferred<render::MeshRenderer>>();

@@ -153,6 +153,9 @@ scene::Object& addGates(scene::Object& course, const Plan& plan, race_result& re
     } else {
       gate.finish = result.object();
       art::addFinishArch(object, gateWidth);
+      for (const float side : {-0.5f, 0.5f}) {
+        object.add<physics::CapsuleCollider>(0.2f, 5.9f, Vec3(gateWidth * side, 2.95f, 0)).blocksCameras = true;
+      }
     }
     next = gate;
   }
