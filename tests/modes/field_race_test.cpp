@@ -35,7 +35,7 @@ TEST_F(FieldRace, CountsDownBeforeAnyoneMayRun) {
   EXPECT_GT(glm::distance(starter->Goat->position(), goatAtLine), 3);
 }
 
-TEST_F(FieldRace, APennantStopsHorsesAndCamerasWhereItIsDrawn) {
+TEST_F(FieldRace, ItsPennantsAndFinishArchStopHorsesAndCamerasWhereTheyAreDrawn) {
   ASSERT_NO_FATAL_FAILURE(playToTheLine());
   std::vector<const scene::Object*> pennants, gates;
   const std::function<void(const scene::Object&)> gather = [&](const scene::Object& object) {
