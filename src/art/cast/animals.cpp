@@ -73,6 +73,13 @@ class Menagerie : public scene::Service {
     return made ? made : made = animalController(species);
   }
 
+  std::optional<Species> speciesOf(const animation::Skeleton& skeleton) const {
+    for (const auto& [species, controller] : controllers) {
+      if (&controller->skeleton == &skeleton) return species;
+    }
+    return {};
+  }
+
   const Meshes& meshes(Species species, Tack tack, Materials materials) {
     const auto build = [&](float detail) {
       render::Mesh mesh = animalMesh(species, tack, detail);
@@ -162,6 +169,44 @@ AnimalSize sizeOf(Species species) {
           .height = anatomy.trunkLoft().at(float(anatomy.trunk.size()) / 2, 0).position.y,
           .length = anatomy.head.back().top.x - anatomy.trunk.front().top.x,
           .top = std::max(anatomy.ear.tip.y, anatomy.head[2].top.y)};
+}
+
+std::optional<Species> speciesOf(const animation::Animator& animator) {
+  return scene::service<Menagerie>().speciesOf(animator.skeleton());
+}
+
+std::array<BodyPart, 3> bodyOf(Species species) {
+  const Anatomy anatomy = anatomyOf(species);
+  const auto middleOf = [](const Section& section) { return placed((section.top + section.bottom) / 2.0f); };
+  const auto halfDepthOf = [](const Section& section) { return (section.top.y - section.bottom.y) / 2; };
+  // Places in the trunk's row of bones.
+  constexpr float body = 1, chest = 2, neck = 2.25f, head = 5;
+  const std::vector<Section>& trunk = anatomy.trunk;
+  const auto firstOf = [&](float bone) {
+    return *std::ranges::find_if(trunk, [&](const Section& section) { return section.bone >= bone; });
+  };
+  // The trunk is as deep as it is at the middle of the body, and its round ends at the rump.
+  const float trunkRadius = halfDepthOf(firstOf(body));
+  const Vec3 rump = middleOf(trunk.front()) + math::forward * trunkRadius;
+  const Vec3 front = middleOf(firstOf(chest));
+  // The neck is flat-sided: half as wide as it is deep, on average.
+  float neckRadius = 0;
+  int neckSections = 0;
+  for (const Section& section : trunk) {
+    if (section.bone <= chest || section.bone >= head) continue;
+    neckRadius += (halfDepthOf(section) + section.halfWidth) / 2;
+    ++neckSections;
+  }
+  neckRadius /= float(std::max(neckSections, 1));
+  const Vec3 poll = middleOf(trunk.back());
+  float headRadius = 0;
+  for (const Section& section : anatomy.head) headRadius += halfDepthOf(section);
+  headRadius /= float(anatomy.head.size());
+  // The round of the head ends at the nose.
+  const Vec3 nose = middleOf(anatomy.head.back());
+  return {{{rump, front, trunkRadius},
+           {middleOf(firstOf(neck)), poll, neckRadius},
+           {poll, nose - math::normalized(nose - poll) * headRadius, headRadius}}};
 }
 
 }  // namespace brindlemoor::art

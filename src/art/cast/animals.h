@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/math/math.h"
@@ -45,6 +47,16 @@ struct AnimalSize {
   float top;     ///< To the tips of its ears.
 };
 AnimalSize sizeOf(Species species);
+
+/// A capsule lying along part of an animal, in its own space.
+struct BodyPart {
+  Vec3 from, to;
+  float radius;
+};
+/// Of an animal that one of the dressing functions dressed.
+std::optional<Species> speciesOf(const animation::Animator& animator);
+/// Its trunk from the rump to the chest, its neck up to the poll and its head down to the nose, standing at rest.
+std::array<BodyPart, 3> bodyOf(Species species);
 
 /// Places on the stallion at rest, in its own space. Those on its right; turn x round for the left.
 namespace saddlery {

@@ -5,6 +5,78 @@
 #include "platform/physics/world.h"
 
 namespace brindlemoor::physics {
+namespace {
+
+/// The nearest points of two line segments.
+std::pair<Vec3, Vec3> nearestPoints(const Limb& one, const Limb& other) {
+  const Vec3 along = one.to - one.from, otherAlong = other.to - other.from, between = one.from - other.from;
+  const float length2 = glm::dot(along, along), otherLength2 = glm::dot(otherAlong, otherAlong);
+  const float across = glm::dot(otherAlong, between);
+  constexpr float point = 1e-8f;
+  float s = 0, t = 0;
+  if (length2 <= point && otherLength2 <= point) return {one.from, other.from};
+  if (length2 <= point) {
+    t = std::clamp(across / otherLength2, 0.0f, 1.0f);
+  } else {
+    const float c = glm::dot(along, between);
+    if (otherLength2 <= point) {
+      s = std::clamp(-c / length2, 0.0f, 1.0f);
+    } else {
+      const float b = glm::dot(along, otherAlong);
+      const float denominator = length2 * otherLength2 - b * b;
+      s = denominator > point ? std::clamp((b * across - c * otherLength2) / denominator, 0.0f, 1.0f) : 0;
+      t = (b * s + across) / otherLength2;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / length2, 0.0f, 1.0f);
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / length2, 0.0f, 1.0f);
+      }
+    }
+  }
+  return {one.from + along * s, other.from + otherAlong * t};
+}
+
+}  // namespace
+
+BodyMeeting meetingOf(const std::vector<Limb>& one, const std::vector<Limb>& other) {
+  BodyMeeting deepest{std::numeric_limits<float>::lowest(), math::up};
+  for (const Limb& limb : one) {
+    for (const Limb& otherLimb : other) {
+      const auto [near, otherNear] = nearestPoints(limb, otherLimb);
+      const float depth = limb.radius + otherLimb.radius - glm::distance(near, otherNear);
+      if (depth <= deepest.depth) continue;
+      deepest = {depth, near != otherNear ? glm::normalize(near - otherNear) : math::up};
+    }
+  }
+  return deepest;
+}
+
+std::vector<const CharacterController*> CharacterController::allOn() {
+  std::vector<const CharacterController*> all;
+  for (const Proxy* mover : World::current().allMovers()) {
+    if (const auto* character = dynamic_cast<const CharacterController*>(&mover->collider)) all.push_back(character);
+  }
+  return all;
+}
+
+std::vector<Limb> CharacterController::shapeAt(Vec3 feet) const {
+  const Vec3 scale = object().worldScale();
+  const float scaledRadius = radius * scale.x;
+  const float scaledHeight = std::max(height * scale.y, 2 * scaledRadius);
+  std::vector<Limb> shape{
+      {feet + math::up * scaledRadius, feet + math::up * (scaledHeight - scaledRadius), scaledRadius}};
+  const Vec3 moved = feet - object().toWorld(center - math::up * std::max(height / 2, radius));
+  for (const Limb& limb : body) {
+    shape.push_back({object().toWorld(limb.from) + moved, object().toWorld(limb.to) + moved, limb.radius * scale.x});
+  }
+  return shape;
+}
+
+std::vector<Limb> CharacterController::shapeNow() const {
+  return shapeAt(object().toWorld(center - math::up * std::max(height / 2, radius)));
+}
 
 /// One move. The capsule floats a step's height above the feet, and goes forward in strides too short to get through
 /// anything, being pushed out sideways after each. The feet then look for the ground straight below. Whatever a
@@ -31,12 +103,18 @@ class CharacterController::Walk {
       displacement.y = std::max(displacement.y, std::min(toGround, 0.0f) - step - radius);
     }
     gatherObstacles(displacement);
+    gatherBodies(displacement);
     const int strides = std::clamp(int(std::ceil(glm::length(displacement) / (radius / 2))), 1, mostStrides);
     for (int stride = 0; stride < strides; ++stride) {
       goAcross(math::flat(displacement) / float(strides));
       goUpOrDown(displacement / float(strides));
     }
   }
+
+  struct Body {
+    const Proxy* proxy;
+    std::vector<Limb> shape;
+  };
 
   struct Touched {
     const Proxy* proxy;
@@ -61,8 +139,36 @@ class CharacterController::Walk {
     std::erase_if(obstacles, [this](const Part& part) { return passesThrough(*part.owner); });
   }
 
-  bool passesThrough(const Proxy& other) const {
-    if (!other.collider.blocksCharacters || other.isLoose || isWithin(other.object(), character.object())) return true;
+  /// What moves near it, when either has a body: the capsules of characters and the colliders of the rest are
+  /// among the obstacles already, but the bodies are not.
+  void gatherBodies(Vec3 displacement) {
+    const auto reachOf = [](const std::vector<Limb>& shape, Vec3 from) {
+      float reach = 0;
+      for (const Limb& limb : shape) {
+        reach = std::max({reach, glm::length(math::flat(limb.from - from)) + limb.radius,
+                          glm::length(math::flat(limb.to - from)) + limb.radius});
+      }
+      return reach;
+    };
+    const float reach = reachOf(character.shapeAt(feet), feet) + glm::length(math::flat(displacement));
+    for (const Proxy* other : world.allMovers()) {
+      // A body keeps characters out even where the collider that carries it lets them through.
+      if (other->isTrigger || ignores(*other) || (!other->collider.blocksCharacters && other->collider.body.empty())) {
+        continue;
+      }
+      const auto* controller = dynamic_cast<const CharacterController*>(&other->collider);
+      // Whatever else moves is, beside its collider, only its body.
+      if (other->collider.body.empty() && (!controller || character.body.empty())) continue;
+      std::vector<Limb> shape = controller ? controller->shapeNow() : other->collider.bodyNow();
+      const Vec3 otherFeet = controller ? shape.front().from : other->object().position();
+      if (glm::length(math::flat(otherFeet - feet)) > reach + reachOf(shape, otherFeet)) continue;
+      bodies.push_back({other, std::move(shape)});
+    }
+  }
+
+  bool passesThrough(const Proxy& other) const { return !other.collider.blocksCharacters || ignores(other); }
+  bool ignores(const Proxy& other) const {
+    if (other.isLoose || isWithin(other.object(), character.object())) return true;
     return std::ranges::any_of(character.ignored,
                                [&](const auto& ignored) { return ignored && isWithin(other.object(), *ignored); });
   }
@@ -129,14 +235,36 @@ class CharacterController::Walk {
         pushed = true;
         note(*obstacle.owner, meeting, flags.sides);
       }
+      // A long body, like any other that moves, takes back only what the stride took it deeper in.
+      for (const Body& other : bodies) {
+        const BodyMeeting meeting = meetingWith(feet, other);
+        if (meeting.depth < settled) continue;
+        Vec3 outward = math::flat(meeting.normal);
+        if (glm::length(outward) < 0.01f) outward = math::flat(feet - other.proxy->object().position());
+        if (glm::length(outward) < 0.01f) continue;
+        outward = glm::normalize(outward);
+        const float before = placedFrom ? std::min(depthWith(feet - stride, other), depthWith(*placedFrom, other)) : 0;
+        const float push = std::min(meeting.depth - before, radius);
+        if (push <= 0) continue;
+        feet += outward * push;
+        stride += outward * push;
+        pushed = true;
+        note(*other.proxy, {other.proxy->object().position(), meeting.normal, -meeting.depth}, flags.sides);
+      }
       if (!pushed) return true;
     }
     return false;
   }
 
+  BodyMeeting meetingWith(Vec3 place, const Body& other) const {
+    return meetingOf(character.shapeAt(place), other.shape);
+  }
+  float depthWith(Vec3 place, const Body& other) const { return std::max(0.0f, meetingWith(place, other).depth); }
+
   float deepestOverlap() const {
     float deepest = 0;
     for (const Part& obstacle : obstacles) deepest = std::max(deepest, -nearestOf(obstacle).distance);
+    for (const Body& other : bodies) deepest = std::max(deepest, meetingWith(feet, other).depth);
     return deepest;
   }
 
@@ -228,6 +356,7 @@ class CharacterController::Walk {
 
   const CharacterController& character;
   World& world = World::current();
+  std::vector<Body> bodies;
   std::vector<Part>& obstacles = world.scratch;
   const Vec3 size;
   const float radius;

@@ -20,13 +20,26 @@ struct ControllerHit {
   Vec3 moveDirection;
 };
 
+/// How deep two characters' shapes reach into each other, or how far apart they are when negative, and along which
+/// way the first would leave the second.
+struct BodyMeeting {
+  float depth;
+  Vec3 normal;
+};
+BodyMeeting meetingOf(const std::vector<Limb>& one, const std::vector<Limb>& other);
+
 /// An upright capsule that slides along what it meets, climbs steps and keeps to slopes. It has no gravity of its own.
 /// Setting its object's position teleports it. It passes through its own children, loose rigid bodies and, unless
-/// their `blocksCharacters` is set, other characters; whatever else moves can stop it but never pushes it.
+/// their `blocksCharacters` is set, other characters; whatever else moves can stop it but never pushes it. Its `body`
+/// and the bodies of whatever else moves keep out of one another in the same way, whether or not the colliders that
+/// carry them block characters.
 class CharacterController : public Collider {
  public:
   /// Its feet are at the object's origin.
   explicit CharacterController(float radius = 0.35f, float height = 1.8f);
+
+  /// Those that are on.
+  static std::vector<const CharacterController*> allOn();
 
   /// Does nothing while the controller is off.
   CollisionFlags move(Vec3 displacement);
@@ -38,6 +51,10 @@ class CharacterController : public Collider {
 
   float radius;
   float height;
+  /// The upright capsule and the body, in the world, as if its feet stood at `feet`.
+  std::vector<Limb> shapeAt(Vec3 feet) const;
+  /// With its feet where they are.
+  std::vector<Limb> shapeNow() const;
   float stepOffset = 0.4f;  ///< The highest ledge that it walks up.
   float slopeLimit = 45;    ///< The steepest ground that it walks up.
   /// Raised at the end of a move, for each contact.

@@ -21,6 +21,14 @@ void Collider::markAsMover(const scene::Object& object) {
   }
 }
 
+std::vector<Limb> Collider::bodyNow() const {
+  const float scale = object().worldScale().x;
+  std::vector<Limb> limbs;
+  for (const Limb& limb : body)
+    limbs.push_back({object().toWorld(limb.from), object().toWorld(limb.to), limb.radius * scale});
+  return limbs;
+}
+
 void Collider::onEnable() { proxy = makeProxy(); }
 
 void Collider::onDisable() { proxy.reset(); }

@@ -13,6 +13,12 @@ class RigidBody;
 
 enum class Role { Solid, Trigger };
 
+/// A capsule lying along part of a long animal, such as a horse's trunk, neck or head.
+struct Limb {
+  Vec3 from, to;  ///< The middles of its ends.
+  float radius;
+};
+
 /// The room that an object takes up. Its fields are read whenever it is switched on.
 ///
 /// A trigger notices characters, the colliders of rigid bodies and navigation agents, and any solid collider that has
@@ -30,6 +36,11 @@ class Collider : public scene::Component {
   bool blocksCharacters = true;
   /// Keeps cameras out even where characters pass through it, as a tree's crown or a fallen log does.
   bool blocksCameras = false;
+  /// Capsules in its object's own space that lie along a long animal, whose collider is only as long as it is wide:
+  /// characters keep out of them too, as they keep out of the collider. Only what moves has them.
+  std::vector<Limb> body;
+  /// Those, in the world.
+  std::vector<Limb> bodyNow() const;
 
  protected:
   explicit Collider(Vec3 center = {}, Role role = Role::Solid);

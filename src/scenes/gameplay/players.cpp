@@ -64,10 +64,20 @@ void addPlayers(Stage& stage) {
   addSuccessCamera(*driver.playerwithwagon, 1.7f);
 }
 
+std::vector<physics::Limb> limbsOf(art::Species species, float size) {
+  std::vector<physics::Limb> body;
+  for (const art::BodyPart& part : art::bodyOf(species))
+    body.push_back({part.from * size, part.to * size, part.radius * size});
+  return body;
+}
+
 animal::Animal& addLegs(scene::Object& object, art::Species species) {
   const art::AnimalSize size = art::sizeOf(species);
   // Animals keep out of one another: the player's, the family's, the herd's and the enemies.
-  object.add<physics::CharacterController>(size.radius, size.height).blocksCharacters = true;
+  auto& legs = object.add<physics::CharacterController>(size.radius, size.height);
+  legs.blocksCharacters = true;
+  // A long animal keeps the others out of its length too, so that none puts its head into another's rump.
+  legs.body = limbsOf(species);
   return object.add<animal::Animal>();
 }
 

@@ -3,6 +3,7 @@
 #include "art/cast/animals.h"
 #include "platform/animal/animal.h"
 #include "platform/camera_rig/free_look.h"
+#include "platform/physics/collider.h"
 #include "scenes/hud/hud.h"
 
 namespace brindlemoor::scenes {
@@ -28,6 +29,8 @@ void buildMainScene();
 /// The player's candidates, and the camera that follows the one in play.
 void addPlayers(Stage& stage);
 
+/// The trunk, neck and head of an animal of that species and size, for `physics::Collider::body`.
+std::vector<physics::Limb> limbsOf(art::Species species, float size = 1);
 /// Gives a dressed object legs to be moved by, sized for its species.
 animal::Animal& addLegs(scene::Object& object, art::Species species);
 /// Hoofbeats and dust for the player's own horse. It adds a child.

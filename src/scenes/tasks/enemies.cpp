@@ -132,7 +132,8 @@ scene::Object& addModel(scene::Object& enemy, const Plan& plan) {
 
 template <class Driver>
 Driver& addDriver(scene::Object& enemy, const Plan& plan, scene::Object& model) {
-  enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
+  auto& collider = enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
+  if (plan.breed.species) collider.body = limbsOf(*plan.breed.species, plan.size);
   enemy.add<navigation::Agent>().radius = 0.8f;
   auto& driver = enemy.add<Driver>();
   // The first defeat leaves a breed of patrollers stopping short of its points, so those that come back are tuned

@@ -1,6 +1,7 @@
 #include "scenes/tasks/guides.h"
 
 #include "art/props/family_props.h"
+#include "platform/animation/animator.h"
 #include "presentation/footprints.h"
 #include "scenes/gameplay/riders.h"
 #include "scenes/tasks/basics.h"
@@ -107,7 +108,11 @@ ON_OFF_AFTER_TIME& addPause(LevelBuilder& level, const Leg& leg, const data::Nod
 Patrolling_AI_Bot& guideOn(scene::Object& dressed) {
   if (const auto guide = dressed.get<Patrolling_AI_Bot>()) return *guide;
   dressed.setTag(tags::guide);
-  dressed.add<physics::CapsuleCollider>(0.5f, 1.8f, math::up * 0.9f).blocksCharacters = false;
+  auto& collider = dressed.add<physics::CapsuleCollider>(0.5f, 1.8f, math::up * 0.9f);
+  collider.blocksCharacters = false;
+  // Characters may pass through the guide's legs, but not through its length.
+  const auto animator = dressed.get<animation::Animator>();
+  if (const auto species = animator ? art::speciesOf(*animator) : std::nullopt) collider.body = limbsOf(*species);
   dressed.getOrAdd<navigation::Agent>().angularSpeed = 200;
   auto& guide = dressed.add<Patrolling_AI_Bot>();
   guide.MainModel = dressed;

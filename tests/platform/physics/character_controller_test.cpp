@@ -95,6 +95,38 @@ TEST_F(Character, MeetsASmallAnimalWithItsLegsAndStepsOutOfOneThatItIsPutInto) {
   EXPECT_TRUE(moversInSolids(0.01f).empty());
 }
 
+TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalAndPassesItsFlank) {
+  // A horse as round as its legs, but long: its body lies level from 0.8 behind its feet to 1.2 before them.
+  const std::vector<Limb> body{{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+  const auto horseAt = [&](Vec3 feet) -> CharacterController& {
+    CharacterController& horse = objectAt(feet).add<CharacterController>(0.5f, 1.6f);
+    horse.blocksCharacters = true;
+    horse.body = body;
+    return horse;
+  };
+  layLand(60);
+  // Ahead, a horse that walks, and a guide whose legs let others through but whose length does not.
+  CharacterController& walker = horseAt({0, 0, 0});
+  scene::Object& guide = objectAt({10, 0, 0});
+  auto& guideCollider = guide.add<CapsuleCollider>(0.5f, 1.6f, math::up * 0.8f);
+  guideCollider.blocksCharacters = false;
+  guideCollider.body = body;
+  guide.setPosition({10, 0, 0.01f});
+  for (const float x : {0.0f, 10.0f}) {
+    SCOPED_TRACE(x);
+    CharacterController& rider = horseAt({x, 0, -6});
+    // Its nose stops at the other's rump, not a width behind the other's middle.
+    EXPECT_THAT(walk(rider, {0, 0, 10}), IsNear({x, 0, -0.8f - 1.2f}, 0.03f));
+    EXPECT_THAT(walk(rider, {0, 0, -2}), IsNear({x, 0, -4}, 0.03f));
+  }
+  EXPECT_THAT(walker.object().position(), IsNear({}));
+  EXPECT_THAT(guide.position(), IsNear({10, 0, 0.01f}));
+
+  // Side by side, they keep only their legs' width apart.
+  CharacterController& beside = horseAt({1.02f, 0, -6});
+  EXPECT_THAT(walk(beside, {0, 0, 12}), IsNear({1.02f, 0, 6}, 0.01f));
+}
+
 TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
   // A platform a hand high, and a log lying across the way.
   layLand(40, {block({0, 0, 5}, {4, 0.2f, 4}), block({6, 0, 1.2f}, {4, 0.72f, 0.7f})});
