@@ -61,16 +61,17 @@ std::vector<const CharacterController*> CharacterController::allOn() {
   return all;
 }
 
-std::vector<Limb> CharacterController::shapeAt(Vec3 feet) const {
+std::vector<Limb> CharacterController::shapeAt(Vec3 feet) const { return shapeAt(feet, object().rotation()); }
+
+std::vector<Limb> CharacterController::shapeAt(Vec3 feet, Quat turned) const {
   const Vec3 scale = object().worldScale();
   const float scaledRadius = radius * scale.x;
   const float scaledHeight = std::max(height * scale.y, 2 * scaledRadius);
   std::vector<Limb> shape{
       {feet + math::up * scaledRadius, feet + math::up * (scaledHeight - scaledRadius), scaledRadius}};
-  const Vec3 moved = feet - object().toWorld(center - math::up * std::max(height / 2, radius));
-  for (const Limb& limb : body) {
-    shape.push_back({object().toWorld(limb.from) + moved, object().toWorld(limb.to) + moved, limb.radius * scale.x});
-  }
+  const Vec3 ownFeet = center - math::up * std::max(height / 2, radius);
+  const auto place = [&](Vec3 point) { return feet + turned * ((point - ownFeet) * scale); };
+  for (const Limb& limb : body) shape.push_back({place(limb.from), place(limb.to), limb.radius * scale.x});
   return shape;
 }
 
@@ -83,9 +84,9 @@ std::vector<Limb> CharacterController::shapeNow() const {
 /// character is put into, it can therefore always walk out of.
 class CharacterController::Walk {
  public:
-  /// `placedFrom` is where its last move left the feet, when it has been placed a little way since; none when it has
-  /// been put somewhere new.
-  Walk(const CharacterController& character, Vec3 start, Vec3 displacement, std::optional<Vec3> placedFrom)
+  /// `placedFrom` is where its last move left the feet, and how it faced, when it has been placed a little way since;
+  /// none when it has been put somewhere new.
+  Walk(const CharacterController& character, Vec3 start, Vec3 displacement, std::optional<Pose> placedFrom)
       : feet(start),
         character(character),
         size(character.shape().scaled(character.object().worldScale()).size),
@@ -226,7 +227,7 @@ class CharacterController::Walk {
         if (obstacle.owner->isMover) {
           // One that has been put somewhere new steps out of whoever it was put into.
           const float before =
-              placedFrom ? std::min(depthAt(feet - stride, obstacle), depthAt(*placedFrom, obstacle)) : 0;
+              placedFrom ? std::min(depthAt(feet - stride, obstacle), depthAt(placedFrom->position, obstacle)) : 0;
           push = std::min(push, -meeting.distance - before);
         }
         if (push <= 0) continue;
@@ -243,6 +244,7 @@ class CharacterController::Walk {
         if (glm::length(outward) < 0.01f) outward = math::flat(feet - other.proxy->object().position());
         if (glm::length(outward) < 0.01f) continue;
         outward = glm::normalize(outward);
+        // Turning counts as its own stride too: one that swings its head into another steps back.
         const float before = placedFrom ? std::min(depthWith(feet - stride, other), depthWith(*placedFrom, other)) : 0;
         const float push = std::min(meeting.depth - before, radius);
         if (push <= 0) continue;
@@ -260,6 +262,9 @@ class CharacterController::Walk {
     return meetingOf(character.shapeAt(place), other.shape);
   }
   float depthWith(Vec3 place, const Body& other) const { return std::max(0.0f, meetingWith(place, other).depth); }
+  float depthWith(const Pose& place, const Body& other) const {
+    return std::max(0.0f, meetingOf(character.shapeAt(place.position, place.rotation), other.shape).depth);
+  }
 
   float deepestOverlap() const {
     float deepest = 0;
@@ -366,7 +371,7 @@ class CharacterController::Walk {
   const btCapsuleShape wholeCapsule;
   bool wasGrounded;
   const bool isRising;
-  const std::optional<Vec3> placedFrom;
+  const std::optional<Pose> placedFrom;  ///< The feet, and how the object faced.
 };
 
 CharacterController::CharacterController(float radius, float height)
@@ -387,11 +392,13 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
 
   const Vec3 feet = middle - math::up * (std::max(height / 2, radius) * object().worldScale().y);
   const bool wasPlaced = position != lastPosition && glm::distance(position, lastPosition) <= radius;
-  const std::optional<Vec3> placedFrom =
-      wasPutElsewhere ? std::nullopt : std::optional(wasPlaced ? feet + (lastPosition - position) : feet);
+  const std::optional<Pose> placedFrom =
+      wasPutElsewhere ? std::nullopt
+                      : std::optional<Pose>({wasPlaced ? feet + (lastPosition - position) : feet, lastRotation});
   const Walk walk(*this, feet, displacement, placedFrom);
   flags = walk.flags;
   lastPosition = position + (walk.feet - feet);
+  lastRotation = object().rotation();
   if (lastPosition != position) object().setPosition(lastPosition);
 
   // A handler may switch off what was hit.

@@ -53,6 +53,8 @@ class CharacterController : public Collider {
   float height;
   /// The upright capsule and the body, in the world, as if its feet stood at `feet`.
   std::vector<Limb> shapeAt(Vec3 feet) const;
+  /// And turned so.
+  std::vector<Limb> shapeAt(Vec3 feet, Quat turned) const;
   /// With its feet where they are.
   std::vector<Limb> shapeNow() const;
   float stepOffset = 0.4f;  ///< The highest ledge that it walks up.
@@ -67,6 +69,7 @@ class CharacterController : public Collider {
 
   CollisionFlags flags;
   Vec3 lastPosition;  ///< Where the last move left the object.
+  Quat lastRotation;  ///< And how it faced.
   scene::Objects ignored;
 };
 

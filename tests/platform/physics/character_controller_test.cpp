@@ -95,7 +95,7 @@ TEST_F(Character, MeetsASmallAnimalWithItsLegsAndStepsOutOfOneThatItIsPutInto) {
   EXPECT_TRUE(moversInSolids(0.01f).empty());
 }
 
-TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalAndPassesItsFlank) {
+TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalWalkingOrTurningButPassesItsFlank) {
   // A horse as round as its legs, but long: its body lies level from 0.8 behind its feet to 1.2 before them.
   const std::vector<Limb> body{{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
   const auto horseAt = [&](Vec3 feet) -> CharacterController& {
@@ -125,6 +125,16 @@ TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalAndPassesItsFlank) {
   // Side by side, they keep only their legs' width apart.
   CharacterController& beside = horseAt({1.02f, 0, -6});
   EXPECT_THAT(walk(beside, {0, 0, 12}), IsNear({1.02f, 0, 6}, 0.01f));
+
+  // One that turns its head into the walker's side steps back, its nose at the walker's flank.
+  const Vec3 turnedAt{1.3f, 0, -0.2f};
+  CharacterController& turner = horseAt(turnedAt);
+  walk(turner, {}, 1);
+  turner.object().setRotation(math::euler(0, -90, 0));
+  EXPECT_GT(meetingOf(turner.shapeNow(), walker.shapeNow()).depth, 0.3f);
+  EXPECT_LT(glm::distance(walk(turner, {}, 1), turnedAt), 0.5f);
+  EXPECT_LT(meetingOf(turner.shapeNow(), walker.shapeNow()).depth, 0.01f);
+  EXPECT_THAT(walker.object().position(), IsNear({}));
 }
 
 TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
