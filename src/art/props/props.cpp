@@ -47,7 +47,7 @@ void fallenLog(MeshBuilder& mesh) {
   mesh.rod({-3.72f, 0.36f, 0}, {3.72f, 0.33f, 0}, 0.32f, 0.27f, palette::lightWood, 9);
   mesh.rod({2.3f, 0.5f, 0}, {2.8f, 1.05f, 0.25f}, 0.12f, 0.07f, palette::bark);
   mesh.blob({2.9f, 1.15f, 0.3f}, {0.35f, 0.25f, 0.3f}, palette::leaf);
-  mesh.blob({-1.6f, 0.66f, 0}, {0.6f, 0.13f, 0.28f}, palette::lushGrass);
+  mesh.blob({-1.6f, 0.66f, 0}, {0.6f, 0.13f, 0.22f}, palette::lushGrass);
 }
 
 void present(MeshBuilder& mesh) {
@@ -57,30 +57,93 @@ void present(MeshBuilder& mesh) {
   mesh.mirrored([&] { mesh.blob({0.16f, 0.82f, 0}, {0.17f, 0.12f, 0.09f}, palette::gold, 0); });
 }
 
+/// Fitted to what the models draw, piece by piece: a horse walks under a garland or between balloons, never through
+/// a post, a pumpkin or a basket.
+constexpr PropPart lanternParts[] = {
+    {PropPart::Rod, {0, 0.1f, 0}, {0, 2, 0}, 0.1f},
+    {PropPart::Rod, {0, 1.55f, 0.42f}, {0, 1.75f, 0.42f}, 0.15f},  // The lamp under its hood.
+};
+constexpr PropPart balloonParts[] = {
+    {PropPart::Rod, {}, {0, 2.9f, 0}, 0.05f},  // The middle string, from the weight straight up.
+    {PropPart::Rod, {0, 3.25f, 0}, {0, 3.40f, 0}, 0.3f},
+    {PropPart::Rod, {0.243f, 3.05f, -0.265f}, {0.243f, 3.20f, -0.265f}, 0.3f},
+    {PropPart::Rod, {-0.507f, 2.85f, 0.044f}, {-0.507f, 3.00f, 0.044f}, 0.3f},
+    {PropPart::Rod, {0.495f, 2.65f, 0.38f}, {0.495f, 2.80f, 0.38f}, 0.3f},
+    {PropPart::Rod, {-0.125f, 2.45f, -0.709f}, {-0.125f, 2.60f, -0.709f}, 0.3f},
+};
+constexpr PropPart flowerArchParts[] = {
+    {PropPart::Rod, {-3.3f, 0, 0}, {-3.3f, 2.2f, 0}, 0.15f},
+    {PropPart::Rod, {3.3f, 0, 0}, {3.3f, 2.2f, 0}, 0.15f},
+    {PropPart::Rod, {-3.3f, 0.3f, 0}, {-3.3f, 0.3f, 0}, 0.5f},
+    {PropPart::Rod, {3.3f, 0.3f, 0}, {3.3f, 0.3f, 0}, 0.5f},
+    // The garland's half circle, in eight straight lengths.
+    {PropPart::Rod, {3.33f, 2.2f, 0}, {3.077f, 3.474f, 0}, 0.22f},
+    {PropPart::Rod, {3.077f, 3.474f, 0}, {2.355f, 4.555f, 0}, 0.22f},
+    {PropPart::Rod, {2.355f, 4.555f, 0}, {1.274f, 5.277f, 0}, 0.22f},
+    {PropPart::Rod, {1.274f, 5.277f, 0}, {0, 5.53f, 0}, 0.22f},
+    {PropPart::Rod, {0, 5.53f, 0}, {-1.274f, 5.277f, 0}, 0.22f},
+    {PropPart::Rod, {-1.274f, 5.277f, 0}, {-2.355f, 4.555f, 0}, 0.22f},
+    {PropPart::Rod, {-2.355f, 4.555f, 0}, {-3.077f, 3.474f, 0}, 0.22f},
+    {PropPart::Rod, {-3.077f, 3.474f, 0}, {-3.33f, 2.2f, 0}, 0.22f},
+    {PropPart::Box, {0, 3.83f, 0}, {5.04f, 0.56f, 0.1f}},  // The flags.
+};
+constexpr PropPart feastTableParts[] = {
+    {PropPart::Box, {0, 0.72f, 0}, {2.82f, 0.26f, 1.2f}},
+    {PropPart::Box, {-1.1f, 0.35f, 0}, {0.12f, 0.7f, 0.9f}},
+    {PropPart::Box, {1.1f, 0.35f, 0}, {0.12f, 0.7f, 0.9f}},
+    {PropPart::Box, {-0.95f, 0.97f, 0}, {0.6f, 0.24f, 0.6f}},  // The plates of apples.
+    {PropPart::Box, {0.95f, 0.97f, 0}, {0.6f, 0.24f, 0.6f}},
+    // The cake, tier by tier.
+    {PropPart::Box, {0, 0.95f, 0}, {0.88f, 0.2f, 0.88f}},
+    {PropPart::Box, {0, 1.15f, 0}, {0.64f, 0.2f, 0.64f}},
+    {PropPart::Box, {0, 1.35f, 0}, {0.4f, 0.2f, 0.4f}},
+    {PropPart::Rod, {0, 1.45f, 0}, {0, 1.8f, 0}, 0.06f},  // Its candle.
+};
+constexpr PropPart pumpkinParts[] = {
+    {PropPart::Rod, {0, 0.25f, 0}, {0, 0.25f, 0}, 0.45f},
+    {PropPart::Rod, {0, 0.55f, 0}, {0.06f, 0.78f, 0}, 0.06f},
+    {PropPart::Rod, {0.54f, 0.195f, -0.59f}, {0.54f, 0.195f, -0.59f}, 0.35f},
+    {PropPart::Rod, {0.54f, 0.43f, -0.59f}, {0.587f, 0.61f, -0.59f}, 0.05f},
+    {PropPart::Rod, {-1.127f, 0.15f, 0.099f}, {-1.127f, 0.15f, 0.099f}, 0.26f},
+    {PropPart::Rod, {-1.127f, 0.31f, 0.099f}, {-1.093f, 0.44f, 0.099f}, 0.04f},
+};
+constexpr PropPart basketParts[] = {
+    {PropPart::Rod, {-0.55f, 0.18f, 0}, {-0.55f, 0.28f, 0}, 0.42f},
+    {PropPart::Rod, {0.5f, 0.18f, -0.15f}, {0.5f, 0.28f, -0.15f}, 0.42f},
+    {PropPart::Rod, {0, 0.18f, 0.75f}, {0, 0.28f, 0.75f}, 0.42f},
+};
+constexpr PropPart hayParts[] = {{PropPart::Rod, {0, -0.25f, 0}, {0, -0.25f, 0}, 0.75f}};  // A low dome.
+constexpr PropPart driftwoodParts[] = {
+    {PropPart::Rod, {-1.7f, 0.15f, 0}, {1.6f, 0.4f, 0.2f}, 0.21f},
+    {PropPart::Rod, {0.3f, 0.3f, 0.1f}, {1.1f, 1.1f, -0.5f}, 0.1f},
+    {PropPart::Rod, {-0.9f, 0.1f, 0.9f}, {0.6f, 0.5f, -0.9f}, 0.11f},
+    {PropPart::Rod, {1.2f, 1.25f, -0.55f}, {1.2f, 1.20f, -0.55f}, 0.3f},
+};
+
 constexpr Prop all[] = {
     {"grass", grass},
     {"apples", apples},
     {"present", present},
-    {"hay", hay},
+    {"hay", hay, {}, hayParts},
     {"herbs", country::herbs},
     {"berry_bush", country::berryBush, {1.4f, 1.2f, 1}},
     {"spring", country::spring, {1.6f, 1, 1.6f}},
     {"mushrooms", country::mushrooms},
-    {"lantern", country::lantern},
+    {"lantern", country::lantern, {}, lanternParts},
     {"straw_bed", country::strawBed},
     {"leaves", country::leaves},
-    {"pumpkins", country::pumpkins},
+    {"pumpkins", country::pumpkins, {}, pumpkinParts},
     {"paste", country::paste},
     {"bandage", country::bandage},
-    {"flower_arch", country::flowerArch},
-    {"balloons", country::balloons},
-    {"feast_table", country::feastTable, {2.8f, 0.9f, 1.2f}},
+    {"flower_arch", country::flowerArch, {}, flowerArchParts},
+    {"balloons", country::balloons, {}, balloonParts},
+    {"feast_table", country::feastTable, {}, feastTableParts},
     {"trophy", country::trophy, {1, 2, 1}},
     {"picnic", family_props::picnic},
-    {"apple_baskets", family_props::appleBaskets},
+    {"apple_baskets", family_props::appleBaskets, {}, basketParts},
     {"hedge", family_props::hedge, hedgeSize},
     {"plank", family_props::plank},
-    {"driftwood", family_props::driftwood},
+    {"driftwood", family_props::driftwood, {}, driftwoodParts},
     {"log", fallenLog, {7.4f, 0.72f, 0.7f}},
 };
 

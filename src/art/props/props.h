@@ -11,11 +11,19 @@ class Object;
 
 namespace brindlemoor::art {
 
+/// A piece of a prop that nobody walks or looks through, in the prop's own space.
+struct PropPart {
+  enum Kind { Box, Rod } kind;
+  Vec3 a, b;         ///< A box's middle and size, or the two ends of a rod.
+  float radius = 0;  ///< A rod's; one whose ends are the same is a ball.
+};
+
 /// A thing that a level can put down. It stands on its origin and faces +z.
 struct Prop {
   std::string_view name;
   void (*model)(MeshBuilder&);
   Vec3 solid{};  ///< The size of the box that nobody walks through; nothing for one that is not in the way.
+  std::span<const PropPart> parts{};  ///< Where a single box would not fit what is drawn.
 };
 
 std::span<const Prop> props();

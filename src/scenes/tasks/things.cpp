@@ -25,6 +25,26 @@ Vec3 along(const std::vector<Vec3>& route, float share) {
   return route.back();
 }
 
+/// What a horse steps up onto, as onto a kerb, and so no more in its way than the ground.
+constexpr float stepHeight = 0.4f;
+
+/// Makes the pieces of a prop solid where they are drawn, but for those so low that anyone steps over them.
+void addParts(scene::Object& object, std::span<const art::PropPart> parts, float scale) {
+  for (const art::PropPart& part : parts) {
+    if (part.kind == art::PropPart::Box) {
+      if ((part.a.y + part.b.y / 2) * scale < stepHeight) continue;
+      object.add<physics::BoxCollider>(part.b, part.a).blocksCameras = true;
+      continue;
+    }
+    if ((std::max(part.a.y, part.b.y) + part.radius) * scale < stepHeight) continue;
+    const Vec3 along = part.b - part.a;
+    const float length = glm::length(along);
+    scene::Object& rod = object.addChild("Solid", (part.a + part.b) / 2.0f,
+                                         length > 0 ? math::fromTo(math::up, along / length) : Quat{});
+    rod.add<physics::CapsuleCollider>(part.radius, length + 2 * part.radius).blocksCameras = true;
+  }
+}
+
 }  // namespace
 
 scene::Object& things::prop(LevelBuilder& level, const data::Node& entry) {
@@ -36,6 +56,7 @@ scene::Object& things::prop(LevelBuilder& level, const data::Node& entry) {
   object.setLocalScale(Vec3(entry["size"].within(0.1, 10).number(1)));
   art::addProp(object, prop.name);
   if (prop.solid != Vec3{}) object.add<physics::BoxCollider>(prop.solid, math::up * prop.solid.y / 2.0f);
+  addParts(object, prop.parts, object.localScale().y);
   return object;
 }
 
