@@ -152,23 +152,81 @@ void drawBoat(MeshBuilder& mesh, Lod lod) {
   for (const float z : {-0.7f, 0.6f}) mesh.box({0, 0.52f, z}, {3.2f, 0.06f, 0.35f}, palette::wood);
 }
 
+/// A box whose middle is at `centre`, turned by `rotation`.
+Solid solidBox(Vec3 centre, Vec3 size, Quat rotation = {}) { return {physics::Shape::box(size), {centre, rotation}}; }
+
+// Each fitted to what is drawn, where a horse or a camera meets it.
+
+Solids troughSolids() { return {solidBlock({}, {3, 0.72f, 1.1f}), solidPost({1.1f, 0, -0.62f}, 0.1f, 1.35f)}; }
+
+/// The walls, the thatch above their eaves, and its pole.
+Solids haystackSolids() { return {solidPost({}, 1.9f, 1.3f), solidPost({}, 0.6f, 3.1f), solidPost({}, 0.08f, 4.5f)}; }
+
+/// Two bales side by side, and one on top of them.
+Solids balesSolids() {
+  return {solidBlock({}, {2.9f, 0.72f, 1.1f}, 4), solidBlock({0.05f, 0.71f, 0}, {1.45f, 0.74f, 1.05f}, 13)};
+}
+
+/// The post up to the hat's peak, the outstretched arms and the brim.
+Solids scarecrowSolids() {
+  return {solidPost({}, 0.25f, 2.5f), solidBox({0, 1.75f, 0}, {2.56f, 0.32f, 0.32f}),
+          solidBox({0, 2.36f, 0}, {1, 0.12f, 1})};
+}
+
+Solids signpostSolids() {
+  Solids solids{solidPost({}, 0.12f, 2.6f)};
+  for (int i = 0; i < 3; ++i) {
+    const Quat pointing = math::euler(0, 100.0f * float(i), 0);
+    solids.push_back(
+        solidBox(Vec3(0, 2.4f - 0.42f * float(i), 0) + pointing * Vec3(0.4f, 0, 0.1f), {1.4f, 0.3f, 0.08f}, pointing));
+  }
+  return solids;
+}
+
+/// The post, and the lantern with its hood on top.
+Solids lampSolids() {
+  return {solidPost({}, 0.15f, 2.95f), {physics::Shape::capsule(0.32f, 0.82f), {{0, 3.41f, 0}, {}}}};
+}
+
+/// The seat, and the back that rises behind it.
+Solids benchSolids() { return {solidBlock({}, {2.2f, 0.64f, 0.66f}), solidBlock({0, 0, -0.3f}, {2.2f, 1.22f, 0.1f})}; }
+
+/// The post to its top, and its arm.
+Solids signalSolids() {
+  const Quat arm = math::euler(0, 0, 25);
+  return {solidPost({}, 0.16f, 5.34f),
+          solidBox(Vec3(0, 4.9f, 0.16f) + arm * Vec3(0.6f, 0, 0), {1.8f, 0.34f, 0.1f}, arm)};
+}
+
+/// Log by log, as they are stacked.
+Solids logsSolids() {
+  Solids solids;
+  for (int layer = 0; layer < 3; ++layer) {
+    for (int i = 0; i < 3 - layer; ++i) {
+      const Vec3 middle{0.76f * (float(i - 1) + 0.5f * float(layer)), 0.3f + 0.64f * float(layer), 0};
+      solids.push_back({physics::Shape::capsule(0.4f, 4.5f), {middle, math::euler(90, 0, 0)}});
+    }
+  }
+  return solids;
+}
+
 }  // namespace
 
 std::vector<StructureKind> fixtureKinds() {
   return {
       {"well", drawWell, {solidPost({}, 1.15f, 2)}, false, palette::stone},
-      {"trough", drawTrough, {solidBlock({}, {3, 0.8f, 1.1f})}},
-      {"haystack", drawHaystack, {solidPost({}, 1.9f, 2)}, false, palette::hay},
-      {"bales", drawBales, {solidBlock({}, {2.9f, 1.4f, 1.1f})}, false, palette::hay},
+      {"trough", drawTrough, troughSolids()},
+      {"haystack", drawHaystack, haystackSolids(), false, palette::hay},
+      {"bales", drawBales, balesSolids(), false, palette::hay},
       {"barrels", drawBarrels, {solidBlock({}, {1.9f, 1.1f, 1})}},
-      {"scarecrow", drawScarecrow, {solidPost({}, 0.25f, 2)}},
-      {"signpost", drawSignpost, {solidPost({}, 0.15f, 2.5f)}},
-      {"lamp", drawLamp, {solidPost({}, 0.15f, 3)}},
-      {"bench", drawBench, {solidBlock({}, {2.2f, 1.1f, 0.7f})}},
-      {"signal", drawSignal, {solidPost({}, 0.15f, 3)}},
+      {"scarecrow", drawScarecrow, scarecrowSolids()},
+      {"signpost", drawSignpost, signpostSolids()},
+      {"lamp", drawLamp, lampSolids()},
+      {"bench", drawBench, benchSolids()},
+      {"signal", drawSignal, signalSolids()},
       {"sunflowers", drawSunflowers},
       {"ford_stones", drawFordStones},
-      {"logs", drawLogs, {solidBlock({}, {2.4f, 1.8f, 4.5f})}},
+      {"logs", drawLogs, logsSolids()},
       {"boat", drawBoat, {solidBlock({}, {1.6f, 0.7f, 3.8f})}, false, palette::blue},
   };
 }

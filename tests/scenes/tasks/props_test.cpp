@@ -3,6 +3,9 @@
 #include "art/props/props.h"
 
 #include "art/mesh_builder.h"
+#include "art/valley/landscape.h"
+#include "art/valley/valley.h"
+#include "platform/data/data.h"
 #include "platform/physics/queries.h"
 #include "support/level_test.h"
 
@@ -10,6 +13,14 @@ namespace brindlemoor {
 namespace {
 
 using Props = LevelTest;
+
+class ValleyFixtures : public GameTest {
+ protected:
+  ValleyFixtures() {
+    art::valley().build(scene::create("Valley"));
+    step();
+  }
+};
 
 /// Where a line first meets a triangle of the drawn model, in the world.
 std::optional<Vec3> firstDrawn(const std::vector<Vec3>& corners, Vec3 from, Vec3 to) {
@@ -52,6 +63,45 @@ float fromDrawn(const std::vector<Vec3>& corners, Vec3 point) {
   return nearest;
 }
 
+/// Crosses a model with lines: level ones from every side, aimed at its upright middle, and ones down onto it to
+/// above a step. Where a line meets the model there must be a solid, and where it meets one of `ours` (on which the
+/// solids are) there must be the model.
+void expectSolidAsDrawn(const art::MeshBuilder& model, const Mat4& toWorld,
+                        const std::function<bool(const physics::Hit&)>& ours) {
+  constexpr float tolerance = 0.2f;
+  const auto world = [&](Vec3 point) { return Vec3(toWorld * Vec4(point, 1)); };
+  std::vector<Vec3> corners;
+  Vec3 low(INFINITY), high(-INFINITY);
+  for (const auto& corner : model.vertices()) {
+    corners.push_back(world(corner.position));
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  int met = 0;
+  const auto cross = [&](Vec3 from, Vec3 to) {
+    if (const std::optional<Vec3> drawn = firstDrawn(corners, from, to)) {
+      EXPECT_TRUE(physics::isBlocked(*drawn, tolerance, physics::Against::Sight))
+          << "no solid at " << drawn->x << " " << drawn->y << " " << drawn->z;
+      ++met;
+    }
+    const auto hit = physics::linecast(from, to, physics::Against::Sight);
+    if (hit && ours(*hit)) {
+      EXPECT_LT(fromDrawn(corners, hit->point), tolerance)
+          << "nothing drawn at " << hit->point.x << " " << hit->point.y << " " << hit->point.z;
+    }
+  };
+  for (float height = 0.47f; height < high.y; height += 0.25f) {
+    for (float side = 0; side < 360; side += 45) {
+      const Vec3 aim = world(math::up * height), from = aim + math::heading(side) * 6.0f;
+      cross(from, aim + (aim - from));
+    }
+  }
+  for (float x = low.x; x < high.x; x += 0.25f) {
+    for (float z = low.z; z < high.z; z += 0.25f) cross(world({x, high.y + 1, z}), world({x, 0.45f, z}));
+  }
+  EXPECT_GT(met, 4);
+}
+
 TEST_F(Props, ThoseInTheWayStopHorsesAndCamerasWhereTheyAreDrawn) {
   // Those taller than a step that nobody is meant to walk into.
   const std::vector<std::string> kinds{"lantern",       "balloons", "flower_arch", "feast_table",
@@ -76,38 +126,26 @@ TEST_F(Props, ThoseInTheWayStopHorsesAndCamerasWhereTheyAreDrawn) {
     ASSERT_TRUE(prop);
     art::MeshBuilder model;
     std::ranges::find(art::props(), kinds[each], &art::Prop::name)->model(model);
-    std::vector<Vec3> corners;
-    Vec3 low(INFINITY), high(-INFINITY);
-    for (const auto& corner : model.vertices()) {
-      corners.push_back(prop->toWorld(corner.position));
-      low = glm::min(low, corner.position);
-      high = glm::max(high, corner.position);
-    }
-    const float top = high.y;
-    // Where a line meets the model there is a solid, and where it meets the solid there is the model.
-    constexpr float tolerance = 0.2f;
-    int met = 0;
-    const auto cross = [&](Vec3 from, Vec3 to) {
-      if (const std::optional<Vec3> drawn = firstDrawn(corners, from, to)) {
-        EXPECT_TRUE(physics::isBlocked(*drawn, tolerance, physics::Against::Sight)) << from.x << " " << from.y;
-        ++met;
-      }
-      const auto hit = physics::linecast(from, to, physics::Against::Sight);
-      if (hit && (&*hit->object == prop || hit->object->parent() == prop)) {
-        EXPECT_LT(fromDrawn(corners, hit->point), tolerance) << from.x << " " << from.y;
-      }
-    };
-    // Level lines from every side, aimed at its upright middle; and lines down onto it, to above a step.
-    for (float height = 0.47f; height < top; height += 0.25f) {
-      for (float side = 0; side < 360; side += 45) {
-        const Vec3 aim = prop->toWorld(math::up * height), from = aim + math::heading(side) * 6.0f;
-        cross(from, aim + (aim - from));
-      }
-    }
-    for (float x = low.x; x < high.x; x += 0.25f) {
-      for (float z = low.z; z < high.z; z += 0.25f) cross(prop->toWorld({x, top + 1, z}), prop->toWorld({x, 0.45f, z}));
-    }
-    EXPECT_GT(met, 4);
+    expectSolidAsDrawn(model, prop->matrix(),
+                       [&](const physics::Hit& hit) { return &*hit.object == prop || hit.object->parent() == prop; });
+  }
+}
+
+TEST_F(ValleyFixtures, StopHorsesAndCamerasWhereTheyAreDrawn) {
+  const art::Landscape land(art::Plan(data::load("valley.yaml")));
+  for (const char* kind : {"trough", "haystack", "bales", "scarecrow", "signpost", "lamp", "bench", "signal", "logs"}) {
+    SCOPED_TRACE(kind);
+    const auto placed = std::ranges::find(land.plan.structures, kind, [](const auto& each) { return each.kind->name; });
+    ASSERT_NE(placed, land.plan.structures.end());
+    art::MeshBuilder model;
+    placed->kind->draw(model, art::Lod::Near);
+    const Pose pose = land.poseOf(placed->site);
+    // The valley's solids are all one object: those that lie within reach of this one are its.
+    expectSolidAsDrawn(model, glm::translate(Mat4(1), pose.position) * glm::mat4_cast(pose.rotation),
+                       [&](const physics::Hit& hit) {
+                         return glm::distance(math::flat(hit.point), math::flat(pose.position)) < 4 &&
+                                hit.point.y > pose.position.y + 0.3f;
+                       });
   }
 }
 
