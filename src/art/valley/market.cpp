@@ -68,11 +68,32 @@ void drawMarket(MeshBuilder& mesh, Lod lod) {
 
 }  // namespace
 
+/// A stall as it is drawn: its counter with the crates on it, its four posts, and the awning's two slopes and the
+/// frill that hangs from their lower edges. Nothing stands behind the counter.
+Solids stallSolids() {
+  Solids solids{solidBlock({0, 0, 0.6f}, {4, 1.45f, 1.3f})};
+  for (const float x : {-2.05f, 2.05f}) {
+    for (const float z : {-1.3f, 1.3f}) solids.push_back(solidPost({x, 0, z}, 0.1f, 2.75f));
+  }
+  for (const float z : {-1.7f, 1.7f}) {
+    const Vec3 eave{0, 2.6f, z}, ridge{0, 3.6f, 0};
+    solids.push_back({physics::Shape::box({4.6f, 0.1f, glm::distance(eave, ridge)}),
+                      {(eave + ridge) / 2.0f, math::lookRotation(ridge - eave)}});
+    solids.push_back({physics::Shape::box({4.6f, 0.35f, 0.05f}), {{0, 2.43f, z}, {}}});
+  }
+  return solids;
+}
+
 StructureKind marketKind() {
   Solids solids;
   for (const float yaw : stallYaws)
-    solids.push_back(solidBlock(math::heading(yaw) * stallRadius, {4.3f, 2.6f, 2.8f}, yaw));
-  for (const float yaw : poleYaws) solids.push_back(solidPost(math::heading(yaw) * poleRadius, 0.16f, 3));
+    addSolids(solids, stallSolids(), {math::heading(yaw) * stallRadius, math::euler(0, yaw + 180, 0)});
+  for (const float yaw : poleYaws) {
+    // The pole to its top, and the gilded knob on it.
+    solids.push_back(solidPost(math::heading(yaw) * poleRadius, 0.16f, poleHeight + 0.04f));
+    solids.push_back({physics::Shape::capsule(0.24f, 0.55f),
+                      {math::heading(yaw) * poleRadius + math::up * (poleHeight + 0.375f), {}}});
+  }
   return {"market", drawMarket, solids, false, palette::red};
 }
 

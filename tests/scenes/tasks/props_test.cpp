@@ -65,9 +65,9 @@ float fromDrawn(const std::vector<Vec3>& corners, Vec3 point) {
 
 /// Crosses a model with lines: level ones from every side, aimed at its upright middle, and ones down onto it to
 /// above a step. Where a line meets the model there must be a solid, and where it meets one of `ours` (on which the
-/// solids are) there must be the model.
+/// solids are) there must be the model. Nothing above `ceiling` is looked at.
 void expectSolidAsDrawn(const art::MeshBuilder& model, const Mat4& toWorld,
-                        const std::function<bool(const physics::Hit&)>& ours) {
+                        const std::function<bool(const physics::Hit&)>& ours, float ceiling = INFINITY) {
   constexpr float tolerance = 0.2f;
   const auto world = [&](Vec3 point) { return Vec3(toWorld * Vec4(point, 1)); };
   std::vector<Vec3> corners;
@@ -77,6 +77,7 @@ void expectSolidAsDrawn(const art::MeshBuilder& model, const Mat4& toWorld,
     low = glm::min(low, corner.position);
     high = glm::max(high, corner.position);
   }
+  high.y = std::min(high.y, ceiling);
   int met = 0;
   const auto cross = [&](Vec3 from, Vec3 to) {
     if (const std::optional<Vec3> drawn = firstDrawn(corners, from, to)) {
@@ -97,7 +98,8 @@ void expectSolidAsDrawn(const art::MeshBuilder& model, const Mat4& toWorld,
     }
   }
   for (float x = low.x; x < high.x; x += 0.25f) {
-    for (float z = low.z; z < high.z; z += 0.25f) cross(world({x, high.y + 1, z}), world({x, 0.45f, z}));
+    for (float z = low.z; z < high.z; z += 0.25f)
+      cross(world({x, std::min(high.y + 1, ceiling), z}), world({x, 0.45f, z}));
   }
   EXPECT_GT(met, 4);
 }
@@ -133,19 +135,25 @@ TEST_F(Props, ThoseInTheWayStopHorsesAndCamerasWhereTheyAreDrawn) {
 
 TEST_F(ValleyFixtures, StopHorsesAndCamerasWhereTheyAreDrawn) {
   const art::Landscape land(art::Plan(data::load("valley.yaml")));
-  for (const char* kind : {"trough", "haystack", "bales", "scarecrow", "signpost", "lamp", "bench", "signal", "logs"}) {
+  for (const char* kind :
+       {"trough", "haystack", "bales", "scarecrow", "signpost", "lamp", "bench", "signal", "logs", "market"}) {
     SCOPED_TRACE(kind);
     const auto placed = std::ranges::find(land.plan.structures, kind, [](const auto& each) { return each.kind->name; });
     ASSERT_NE(placed, land.plan.structures.end());
     art::MeshBuilder model;
     placed->kind->draw(model, art::Lod::Near);
     const Pose pose = land.poseOf(placed->site);
-    // The valley's solids are all one object: those that lie within reach of this one are its.
-    expectSolidAsDrawn(model, glm::translate(Mat4(1), pose.position) * glm::mat4_cast(pose.rotation),
-                       [&](const physics::Hit& hit) {
-                         return glm::distance(math::flat(hit.point), math::flat(pose.position)) < 4 &&
-                                hit.point.y > pose.position.y + 0.3f;
-                       });
+    // The valley's solids are all one object: those that lie within this one's reach are its.
+    float reach = 0;
+    for (const auto& corner : model.vertices()) reach = std::max(reach, glm::length(math::flat(corner.position)));
+    expectSolidAsDrawn(
+        model, glm::translate(Mat4(1), pose.position) * glm::mat4_cast(pose.rotation),
+        [&](const physics::Hit& hit) {
+          return hit.object->name() == "Obstacles" &&
+                 glm::distance(math::flat(hit.point), math::flat(pose.position)) < reach + 0.3f;
+        },
+        // The bunting that hangs between the market's poles is cloth, which anyone passes through.
+        placed->kind->name == "market" ? 3.9f : INFINITY);
   }
 }
 
