@@ -155,6 +155,25 @@ void drawBoat(MeshBuilder& mesh, Lod lod) {
 /// A box whose middle is at `centre`, turned by `rotation`.
 Solid solidBox(Vec3 centre, Vec3 size, Quat rotation = {}) { return {physics::Shape::box(size), {centre, rotation}}; }
 
+/// Its stone ring, the posts, the roof on them, and the windlass with its bucket over the shaft.
+Solids wellSolids() {
+  Solids solids;
+  for (int side = 0; side < 8; ++side) {
+    const float yaw = 22.5f + 45.0f * float(side);
+    solids.push_back(solidBlock(math::heading(yaw) * 1.0f, {0.95f, 0.95f, 0.3f}, yaw));
+  }
+  for (const float x : {-0.98f, 0.98f}) solids.push_back(solidPost({x, 0, 0}, 0.1f, 2.4f));
+  for (const float x : {-1.0f, 1.0f}) {
+    const Vec3 eave{x * 1.22f, 2.25f, 0}, ridge{0, 3.2f, 0};
+    solids.push_back(solidBox((eave + ridge) / 2.0f + Vec3(x * 0.02f, 0.07f, 0), {2, 0.14f, glm::distance(eave, ridge)},
+                              math::lookRotation(ridge - eave)));
+  }
+  solids.push_back(solidBox({0, 3.33f, 0}, {0.4f, 0.26f, 2.1f}));
+  solids.push_back({physics::Shape::capsule(0.09f, 2.58f), {{0, 2, 0}, math::euler(0, 0, 90)}});
+  solids.push_back({physics::Shape::capsule(0.2f, 0.55f), {{0, 1.375f, 0}, {}}});
+  return solids;
+}
+
 // Each fitted to what is drawn, where a horse or a camera meets it.
 
 Solids troughSolids() { return {solidBlock({}, {3, 0.72f, 1.1f}), solidPost({1.1f, 0, -0.62f}, 0.1f, 1.35f)}; }
@@ -214,7 +233,7 @@ Solids logsSolids() {
 
 std::vector<StructureKind> fixtureKinds() {
   return {
-      {"well", drawWell, {solidPost({}, 1.15f, 2)}, false, palette::stone},
+      {"well", drawWell, wellSolids(), false, palette::stone},
       {"trough", drawTrough, troughSolids()},
       {"haystack", drawHaystack, haystackSolids(), false, palette::hay},
       {"bales", drawBales, balesSolids(), false, palette::hay},

@@ -215,6 +215,28 @@ void drawCamp(MeshBuilder& mesh, Lod lod) {
   }
 }
 
+/// The tent, its ridge pole, the crates beside it, and the fire under its tripod.
+Solids campSolids() {
+  Solids solids{solidBlock({}, {2.3f, 1.35f, 4})};  // What the tent's slopes leave inside.
+  for (const float x : {-1.0f, 1.0f}) {
+    const Vec3 eave{x * 2.3f, -0.2f, 0}, ridge{0, 2.9f, 0};
+    const Vec3 inwards = glm::normalize(Vec3(-x * 3.1f, -2.3f, 0));
+    solids.push_back({physics::Shape::box({4, 0.3f, glm::distance(eave, ridge)}),
+                      {(eave + ridge) / 2.0f + inwards * 0.15f, math::lookRotation(ridge - eave)}});
+  }
+  solids.push_back({physics::Shape::capsule(0.08f, 4.86f), {{0, 2.92f, 0.05f}, math::euler(90, 0, 0)}});
+  solids.push_back(solidBlock({3, 0, 0.8f}, {1.1f, 1, 1.1f}));
+  solids.push_back(solidBlock({3, 1, 0.8f}, {0.7f, 0.6f, 0.7f}));
+  const Vec3 hearth{-3.6f, 0, 1.2f};
+  solids.push_back({physics::Shape::capsule(0.25f, 0.8f), {hearth + math::up * 0.35f, {}}});
+  for (const float yaw : {0.0f, 120.0f, 240.0f}) {
+    const Vec3 foot = hearth + math::heading(yaw) * 0.9f, top = hearth + math::heading(yaw) * -0.12f + math::up * 1.8f;
+    solids.push_back({physics::Shape::capsule(0.07f, glm::distance(foot, top) + 0.14f),
+                      {(foot + top) / 2.0f, math::fromTo(math::up, glm::normalize(top - foot))}});
+  }
+  return solids;
+}
+
 }  // namespace
 
 std::vector<StructureKind> wildKinds() {
@@ -226,7 +248,7 @@ std::vector<StructureKind> wildKinds() {
        true,
        palette::darkStone,
        addCascade},
-      {"camp", drawCamp, {solidBlock({-0.4f, 0, 0}, {8, 2.4f, 4})}, false, palette::sand},
+      {"camp", drawCamp, campSolids(), false, palette::sand},
   };
 }
 

@@ -135,8 +135,8 @@ TEST_F(Props, ThoseInTheWayStopHorsesAndCamerasWhereTheyAreDrawn) {
 
 TEST_F(ValleyFixtures, StopHorsesAndCamerasWhereTheyAreDrawn) {
   const art::Landscape land(art::Plan(data::load("valley.yaml")));
-  for (const char* kind :
-       {"trough", "haystack", "bales", "scarecrow", "signpost", "lamp", "bench", "signal", "logs", "market"}) {
+  for (const char* kind : {"trough", "haystack", "bales", "scarecrow", "signpost", "lamp", "bench", "signal", "logs",
+                           "market", "well", "camp"}) {
     SCOPED_TRACE(kind);
     const auto placed = std::ranges::find(land.plan.structures, kind, [](const auto& each) { return each.kind->name; });
     ASSERT_NE(placed, land.plan.structures.end());
