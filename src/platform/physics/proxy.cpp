@@ -30,7 +30,48 @@ Proxy::Proxy(Collider& collider, const Heightfield& land) : collider(collider), 
   Vec3 middle = (land.corner(0, 0) + land.corner(land.columns - 1, land.rows - 1)) / 2.0f;
   middle.y = (lowest + highest) / 2;
   solid.setWorldTransform(toBullet(Pose{middle}));
+  summarize();
   World::current().add(*this);
+}
+
+void Proxy::summarize() {
+  const int cellColumns = land->columns - 1, cellRows = land->rows - 1;
+  blockColumns = (cellColumns + blockCells - 1) / blockCells;
+  const int blockRows = (cellRows + blockCells - 1) / blockCells;
+  blocks.assign(std::size_t(blockColumns) * blockRows, {std::numeric_limits<float>::lowest(), 1});
+  const auto uprightOf = [&](Vec2 rise) { return glm::normalize(Vec3(-rise.x, land->cellSize, -rise.y)).y; };
+  for (int row = 0; row < cellRows; ++row) {
+    for (int column = 0; column < cellColumns; ++column) {
+      Block& block = blocks[(row / blockCells) * blockColumns + column / blockCells];
+      const float near = land->at(column, row), alongX = land->at(column + 1, row);
+      const float alongZ = land->at(column, row + 1), far = land->at(column + 1, row + 1);
+      block.top = std::max({block.top, near, alongX, alongZ, far});
+      block.upright =
+          std::min({block.upright, uprightOf({alongX - near, alongZ - near}), uprightOf({far - alongZ, far - alongX})});
+    }
+  }
+}
+
+bool Proxy::staysAbove(Vec3 from, Vec3 to, float radius) const {
+  // Heights between corners and the steepness of a facet are worked out afresh by each query, with rounding.
+  constexpr float margin = 0.01f;
+  const Vec2 last(land->columns - 1, land->rows - 1);
+  const auto cellOf = [&](Vec3 point) {
+    const Vec2 grid = glm::clamp((Vec2(point.x, point.z) - land->origin) / land->cellSize, Vec2(0), last);
+    return glm::ivec2(std::clamp(int(grid.x), 0, land->columns - 2), std::clamp(int(grid.y), 0, land->rows - 2));
+  };
+  const glm::ivec2 first = glm::min(cellOf(from), cellOf(to)) / blockCells;
+  const glm::ivec2 final = glm::max(cellOf(from), cellOf(to)) / blockCells;
+  float top = std::numeric_limits<float>::lowest(), upright = 1;
+  for (int row = first.y; row <= final.y; ++row) {
+    for (int column = first.x; column <= final.x; ++column) {
+      const Block& block = blocks[row * blockColumns + column];
+      top = std::max(top, block.top);
+      upright = std::min(upright, block.upright);
+    }
+  }
+  const float above = std::min(from.y, to.y) - top - margin;
+  return above > 0 && above * upright > radius + margin;
 }
 
 Proxy::~Proxy() {

@@ -45,6 +45,9 @@ class Proxy {
   void catchUp();
   /// Still, solid and in the way of characters.
   bool isObstacle() const { return !isTrigger && !isMover && collider.blocksCharacters; }
+  /// For a terrain: whether a sphere on that straight way stays clear above the land wherever the land is under it.
+  /// It may say no of one that only comes near.
+  bool staysAbove(Vec3 from, Vec3 to, float radius) const;
   /// Solid and in the way of a camera.
   bool blocksSight() const { return isObstacle() || (!isTrigger && collider.blocksCameras); }
 
@@ -63,6 +66,16 @@ class Proxy {
 
  private:
   void reshape(Vec3 newScale);
+  void summarize();
+
+  /// A terrain's cells in square blocks, row by row: the highest corner of each, and the least upright of its facets.
+  struct Block {
+    float top;
+    float upright;
+  };
+  static constexpr int blockCells = 4;
+  std::vector<Block> blocks;
+  int blockColumns = 0;
 
   Shape unscaled;
   Vec3 scale{1};

@@ -23,7 +23,10 @@ float clearance(const Heightfield& land, Vec3 center, float radius) {
   return radius > 0 ? above * land.normalAt(center).y - radius : above;
 }
 
-std::optional<Meeting> sweep(const Cast& cast, const Heightfield& land) {
+std::optional<Meeting> sweep(const Cast& cast, const Proxy& terrain) {
+  // Most casts pass well above the land.
+  if (terrain.staysAbove(cast.origin, cast.at(cast.length), cast.radius)) return {};
+  const Heightfield& land = *terrain.land;
   const auto isClear = [&](float distance) { return clearance(land, cast.at(distance), cast.radius) > 0; };
   if (!isClear(0)) return Meeting{cast.origin, math::up, 0};
   const float stride = land.cellSize / 2 / std::max(glm::length(math::flat(cast.direction)), 0.01f);
@@ -59,7 +62,7 @@ void forEachMeeting(const Cast& cast, Against against, const auto& report) {
     if (const auto met = sweep(cast.origin, cast.radius, cast.direction, cast.length, convex)) report(*owner, *met);
   }
   for (const Proxy* terrain : world.terrains()) {
-    if (const auto met = sweep(cast, *terrain->land)) report(*terrain, *met);
+    if (const auto met = sweep(cast, *terrain)) report(*terrain, *met);
   }
 }
 
@@ -211,7 +214,7 @@ bool isBlocked(Vec3 center, float radius, Against against) {
 bool isLandBetween(Vec3 from, Vec3 to) {
   const Cast line{from, 0, math::normalized(to - from), glm::distance(from, to)};
   return std::ranges::any_of(World::current().terrains(),
-                             [&](const Proxy* terrain) { return sweep(line, *terrain->land).has_value(); });
+                             [&](const Proxy* terrain) { return sweep(line, *terrain).has_value(); });
 }
 
 std::optional<float> terrainHeight(Vec3 point) {
