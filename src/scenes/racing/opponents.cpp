@@ -83,7 +83,10 @@ class GivingWay : public scene::Component {
     const auto first = std::ranges::upper_bound(course, along, {}, [](Vec2 place) { return place.x; });
     std::vector<float> asides;
     for (auto each = first; each != course.end() && each->x < along + 9; ++each) asides.push_back(each->y);
-    std::vector<const Rival*> near;
+    // Nothing moves while it plans, so where each stands aside is read once.
+    std::optional<float> ownAsideRead;
+    const auto ownAside = [&] { return ownAsideRead ? *ownAsideRead : *(ownAsideRead = asideOf(*own)); };
+    std::vector<std::pair<const Rival*, float>> near;  ///< With how far aside each is.
     for (Rival& rival : rivals) {
       if (!rival.progress || !rival.progress->object().activeInHierarchy()) continue;
       const float ahead = rival.progress->distanceAlongTrack - along;
@@ -91,15 +94,15 @@ class GivingWay : public scene::Component {
         rival.side = 0;
         continue;
       }
-      const float taken = asideOf(*rival.progress), room = std::abs(asideOf(*own) - taken);
+      const float taken = asideOf(*rival.progress), room = std::abs(ownAside() - taken);
       if (std::abs(ahead) > alongside || rival.side == 0) {
         // Round the player on the far side when it hugs the rail; round an opponent on the side it is already on.
         const bool isByRail = rival.isPlayer && std::abs(taken) + rival.berth > outermost;
-        rival.side = std::copysign(1.0f, isByRail ? -taken : asideOf(*own) - taken);
+        rival.side = std::copysign(1.0f, isByRail ? -taken : ownAside() - taken);
       }
       const float berth = berthFrom(rival, ahead, room);
       for (float& aside : asides) aside = rival.side * std::max(rival.side * aside, rival.side * taken + berth);
-      near.push_back(&rival);
+      near.emplace_back(&rival, taken);
     }
     if (near.empty() || asides.empty()) return;
     for (float& aside : asides) aside = std::clamp(aside, -outermost, outermost);
@@ -108,10 +111,9 @@ class GivingWay : public scene::Component {
       runner->waypoints[index] = line.point(course[index].x, asides[i]);
     }
     // No room beside one that is level with it or just ahead: it eases off until it is behind.
-    for (const Rival* rival : near) {
+    for (const auto& [rival, taken] : near) {
       const float ahead = rival->progress->distanceAlongTrack - along;
-      const float taken = asideOf(*rival->progress);
-      const float room = std::min(std::abs(asides.front() - taken), std::abs(asideOf(*own) - taken));
+      const float room = std::min(std::abs(asides.front() - taken), std::abs(ownAside() - taken));
       if (ahead > -1 && ahead < squeezed && room < rival->berth - 0.05f) {
         const Ref<animal::Animal> legs = rival->progress->get<animal::Animal>();
         runner->speed = std::min(runner->speed, legs ? legs->groundSpeed() - droppingBack : runner->speed * 0.75f);
@@ -120,8 +122,10 @@ class GivingWay : public scene::Component {
   }
 
   float asideOf(const RacerProgress& racer) const {
-    const Pose middle = line.pose(racer.distanceAlongTrack);
-    return glm::dot(racer.object().position() - middle.position, middle.rotation * math::right);
+    const float along = racer.distanceAlongTrack;
+    // The line's own turn there, which has no pitch or roll.
+    const Vec3 across = math::angleAxis(line.yaw(along), math::up) * math::right;
+    return glm::dot(racer.object().position() - line.point(along), across);
   }
 
   art::Line line;
