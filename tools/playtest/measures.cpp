@@ -52,6 +52,10 @@ void Measures::findTrees() {
       crownReaches.push_back(reachOf(crownParts.back()));
     }
   }
+  // What was there then is there still, unless something came, went or was switched on or off.
+  const bool same = !isNewLevel && scene::rearrangements() == treesFoundAmong;
+  treesFoundAmong = scene::rearrangements();
+  if (same) return;
   singleTrees.clear();
   if (isNewLevel) crowns.clear();
   for (Ref<art::Trees>& trees : scene::findAll<art::Trees>()) {

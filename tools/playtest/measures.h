@@ -39,6 +39,7 @@ class Measures {
   double lastNow = -1;
   std::uint64_t treesFoundAt = 0;
   const void* treesFoundFor = nullptr;
+  std::uint64_t treesFoundAmong = 0;  ///< The scene's rearrangements then.
   std::vector<std::vector<art::CrownPart>> crownParts;
   std::vector<float> crownReaches;  ///< Of each kind, unscaled.
   std::vector<Crown> crowns;        ///< Of the scattered trees, which never move.

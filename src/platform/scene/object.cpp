@@ -32,6 +32,7 @@ Object& Object::setTag(std::string_view tag) {
 }
 
 void Object::setActive(bool on) {
+  if (switchedOn != on) ++World::current().rearrangements;
   switchedOn = on;
   refreshActivity();
 }
@@ -87,6 +88,7 @@ void Object::setParent(Object* parent, Keep keep) {
   std::erase(above ? above->below : roots, this);
   above = parent;
   (above ? above->below : roots).push_back(this);
+  ++World::current().rearrangements;
   markMoved();
   if (keep == Keep::World) {
     setPose(worldPose);

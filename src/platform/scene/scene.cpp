@@ -18,6 +18,8 @@ void assemble(const std::function<void()>& build) { World::current().assemble(bu
 
 const std::vector<Object*>& roots() { return World::current().roots; }
 
+std::uint64_t rearrangements() { return World::current().rearrangements; }
+
 math::Random& random() { return World::current().random; }
 
 void load(std::string_view name) { World::current().requestLoad(name, LoadMode::Single, 0); }

@@ -45,6 +45,8 @@ class World {
   Scheduler scheduler;
   math::Random random;
   std::vector<Object*> roots;
+  /// See `scene::rearrangements`.
+  std::uint64_t rearrangements = 0;
 
   Object& createObject(std::string name, Object* parent);
   Object& instantiate(const Template& recipe, Object* parent, const Pose* pose);

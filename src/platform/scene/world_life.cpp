@@ -44,6 +44,7 @@ void World::assemble(const std::function<void()>& build) {
 
 void World::adopt(Component& component) {
   component.serial = nextSerial++;
+  ++rearrangements;
   assemble([&] { heldBack.push_back(&component); });
 }
 
@@ -127,6 +128,7 @@ void World::runDestruction() {
         if (component.created) guarded(&component, [&] { component.onDestroy(); });
         scheduler.stopRoutinesOf(component);
         component.expire();
+        ++rearrangements;
       }
       for (std::size_t i = 0; i < endingObjects.size(); ++i) {
         for (const auto& component : endingObjects[i]->parts) markComponent(*component);
