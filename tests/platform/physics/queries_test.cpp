@@ -122,6 +122,20 @@ TEST_F(Queries, TheGroundIsADeckFromAboveAndTheLandFromBelow) {
   EXPECT_FALSE(terrainHeight({100, 0, 0}));
 }
 
+TEST_F(Queries, ASphereMeetsTheLandWhereverItComesWithinItsRadiusOfTheSlopeUnderIt) {
+  // Along the foot of the slope's highest cells at x = -16, where the land is 3 high and rises 1 in 2.
+  struct Case {
+    Vec3 origin;
+    bool meets;
+  };
+  for (const Case& each :
+       {Case{{5, 0.95f, -10}, true}, {{5, 1.05f, -10}, false}, {{-16, 4.05f, -10}, true}, {{-16, 4.3f, -10}, false}}) {
+    SCOPED_TRACE(each.origin.y);
+    const std::vector<Hit> hits = sphereCastAll(each.origin, 1, math::forward, 20);
+    EXPECT_EQ(std::ranges::any_of(hits, [](const Hit& hit) { return hit.object->name() == "ground"; }), each.meets);
+  }
+}
+
 using RigidBodies = GroundTest;
 
 TEST_F(RigidBodies, ABarHangsUntilItIsFreedThenFallsOntoWhatIsBelow) {
