@@ -1,5 +1,8 @@
 #include "platform/physics/character_controller.h"
 
+#include <array>
+#include <cstring>
+
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include "platform/physics/world.h"
@@ -56,7 +59,7 @@ BodyMeeting meetingOf(const std::vector<Limb>& one, const std::vector<Limb>& oth
 std::vector<const CharacterController*> CharacterController::allOn() {
   std::vector<const CharacterController*> all;
   for (const Proxy* mover : World::current().allMovers()) {
-    if (const auto* character = dynamic_cast<const CharacterController*>(&mover->collider)) all.push_back(character);
+    if (mover->collider.isCharacter()) all.push_back(static_cast<const CharacterController*>(&mover->collider));
   }
   return all;
 }
@@ -64,20 +67,36 @@ std::vector<const CharacterController*> CharacterController::allOn() {
 std::vector<Limb> CharacterController::shapeAt(Vec3 feet) const { return shapeAt(feet, object().rotation()); }
 
 std::vector<Limb> CharacterController::shapeAt(Vec3 feet, Quat turned) const {
-  const Vec3 scale = object().worldScale();
-  const float scaledRadius = radius * scale.x;
-  const float scaledHeight = std::max(height * scale.y, 2 * scaledRadius);
-  std::vector<Limb> shape{
-      {feet + math::up * scaledRadius, feet + math::up * (scaledHeight - scaledRadius), scaledRadius}};
-  const Vec3 ownFeet = center - math::up * std::max(height / 2, radius);
-  const auto place = [&](Vec3 point) { return feet + turned * ((point - ownFeet) * scale); };
-  for (const Limb& limb : body) shape.push_back({place(limb.from), place(limb.to), limb.radius * scale.x});
+  std::vector<Limb> shape;
+  placeShape(feet, turned, shape);
   return shape;
 }
 
-std::vector<Limb> CharacterController::shapeNow() const {
-  return shapeAt(object().toWorld(center - math::up * std::max(height / 2, radius)));
+void CharacterController::placeShape(Vec3 feet, Quat turned, std::vector<Limb>& shape) const {
+  const Vec3 scale = object().worldScale();
+  const float scaledRadius = radius * scale.x;
+  const float scaledHeight = std::max(height * scale.y, 2 * scaledRadius);
+  shape.clear();
+  shape.push_back({feet + math::up * scaledRadius, feet + math::up * (scaledHeight - scaledRadius), scaledRadius});
+  const Vec3 from = ownFeet();
+  const auto place = [&](Vec3 point) { return feet + turned * ((point - from) * scale); };
+  for (const Limb& limb : body) shape.push_back({place(limb.from), place(limb.to), limb.radius * scale.x});
 }
+
+float CharacterController::reachAround() const {
+  const Vec3 scale = glm::abs(object().worldScale());
+  const float most = std::max({scale.x, scale.y, scale.z});
+  const Vec3 from = ownFeet();
+  float reach = std::abs(radius * scale.x);
+  for (const Limb& limb : body) {
+    reach = std::max(reach, std::max(glm::length(limb.from - from), glm::length(limb.to - from)) * most +
+                                std::abs(limb.radius * scale.x));
+  }
+  // Rounding in the world's own sums stays far below this.
+  return reach * 1.001f + 0.01f;
+}
+
+std::vector<Limb> CharacterController::shapeNow() const { return shapeAt(object().toWorld(ownFeet())); }
 
 /// One move. The capsule floats a step's height above the feet, and goes forward in strides too short to get through
 /// anything, being pushed out sideways after each. The feet then look for the ground straight below. Whatever a
@@ -151,18 +170,24 @@ class CharacterController::Walk {
       }
       return reach;
     };
-    const float reach = reachOf(character.shapeAt(feet), feet) + glm::length(math::flat(displacement));
+    std::optional<float> reach;
     for (const Proxy* other : world.allMovers()) {
       // A body keeps characters out even where the collider that carries it lets them through.
-      if (other->isTrigger || ignores(*other) || (!other->collider.blocksCharacters && other->collider.body.empty())) {
-        continue;
-      }
-      const auto* controller = dynamic_cast<const CharacterController*>(&other->collider);
+      if (other->isTrigger || (!other->collider.blocksCharacters && other->collider.body.empty())) continue;
+      const bool isCharacter = other->collider.isCharacter();
       // Whatever else moves is, beside its collider, only its body.
-      if (other->collider.body.empty() && (!controller || character.body.empty())) continue;
+      if (other->collider.body.empty() && (!isCharacter || character.body.empty())) continue;
+      const auto* controller = isCharacter ? static_cast<const CharacterController*>(&other->collider) : nullptr;
+      // Far ones are passed over before their shapes are worked out.
+      const Vec3 otherFeet =
+          controller ? controller->object().toWorld(controller->ownFeet()) : other->object().position();
+      const float apart = glm::length(math::flat(otherFeet - feet));
+      if (!reach) reach = reachOf(shapeAt(feet), feet) + glm::length(math::flat(displacement));
+      if (apart > *reach + (controller ? controller->reachAround() : other->collider.bodyReach())) continue;
+      if (ignores(*other)) continue;
       std::vector<Limb> shape = controller ? controller->shapeNow() : other->collider.bodyNow();
-      const Vec3 otherFeet = controller ? shape.front().from : other->object().position();
-      if (glm::length(math::flat(otherFeet - feet)) > reach + reachOf(shape, otherFeet)) continue;
+      const Vec3 from = controller ? shape.front().from : otherFeet;
+      if (glm::length(math::flat(from - feet)) > *reach + reachOf(shape, from)) continue;
       bodies.push_back({other, std::move(shape)});
     }
   }
@@ -258,12 +283,24 @@ class CharacterController::Walk {
     return false;
   }
 
-  BodyMeeting meetingWith(Vec3 place, const Body& other) const {
-    return meetingOf(character.shapeAt(place), other.shape);
-  }
+  BodyMeeting meetingWith(Vec3 place, const Body& other) const { return meetingOf(shapeAt(place), other.shape); }
   float depthWith(Vec3 place, const Body& other) const { return std::max(0.0f, meetingWith(place, other).depth); }
   float depthWith(const Pose& place, const Body& other) const {
-    return std::max(0.0f, meetingOf(character.shapeAt(place.position, place.rotation), other.shape).depth);
+    if (!placedShape) character.placeShape(place.position, place.rotation, placedShape.emplace());
+    return std::max(0.0f, meetingOf(*placedShape, other.shape).depth);
+  }
+
+  /// The character's own shape with its feet at `place`, as it last stood at one of the last two places asked for.
+  const std::vector<Limb>& shapeAt(Vec3 place) const {
+    for (Placed& each : placed) {
+      if (each.isSet && std::memcmp(&each.feet, &place, sizeof place) == 0) return each.shape;
+    }
+    Placed& older = placed[nextPlaced];
+    nextPlaced = 1 - nextPlaced;
+    older.isSet = true;
+    older.feet = place;
+    character.placeShape(place, turned, older.shape);
+    return older.shape;
   }
 
   float deepestOverlap() const {
@@ -359,9 +396,20 @@ class CharacterController::Walk {
     return Meeting{{feet.x, highest - met->distance, feet.z}, met->normal, met->distance};
   }
 
+  struct Placed {
+    bool isSet = false;
+    Vec3 feet;
+    std::vector<Limb> shape;
+  };
+
   const CharacterController& character;
   World& world = World::current();
   std::vector<Body> bodies;
+  const Quat turned = character.object().rotation();
+  mutable std::array<Placed, 2> placed;
+  mutable int nextPlaced = 0;
+  /// As it stood where its last move left it, and faced so; the same for every body.
+  mutable std::optional<std::vector<Limb>> placedShape;
   std::vector<Part>& obstacles = world.scratch;
   const Vec3 size;
   const float radius;
@@ -378,6 +426,7 @@ CharacterController::CharacterController(float radius, float height)
     : Collider({0, height / 2, 0}), radius(radius), height(height) {
   blocksCharacters = false;
   isMover = true;
+  character = true;
 }
 
 CollisionFlags CharacterController::move(Vec3 displacement) {

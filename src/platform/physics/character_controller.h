@@ -66,6 +66,12 @@ class CharacterController : public Collider {
   class Walk;
 
   Shape shape() const override { return Shape::capsule(radius, height); }
+  /// `shapeAt` into a list that keeps its room from one stride to the next.
+  void placeShape(Vec3 feet, Quat turned, std::vector<Limb>& shape) const;
+  /// Where the feet are within the object.
+  Vec3 ownFeet() const { return center - math::up * std::max(height / 2, radius); }
+  /// No point of `shapeNow()`, its round ends included, lies further than this across the ground from its feet.
+  float reachAround() const;
 
   CollisionFlags flags;
   Vec3 lastPosition;  ///< Where the last move left the object.

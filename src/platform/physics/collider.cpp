@@ -29,6 +29,21 @@ std::vector<Limb> Collider::bodyNow() const {
   return limbs;
 }
 
+float Collider::bodyReach() const {
+  const Mat4& matrix = object().matrix();
+  const Vec3 across[] = {math::flat(Vec3(matrix[0])), math::flat(Vec3(matrix[1])), math::flat(Vec3(matrix[2]))};
+  const auto offset = [&](Vec3 point) {
+    return std::abs(point.x) * glm::length(across[0]) + std::abs(point.y) * glm::length(across[1]) +
+           std::abs(point.z) * glm::length(across[2]);
+  };
+  const float scale = std::abs(object().worldScale().x);
+  float reach = 0;
+  for (const Limb& limb : body)
+    reach = std::max(reach, std::max(offset(limb.from), offset(limb.to)) + limb.radius * scale);
+  // Rounding in the world's own sums stays far below this.
+  return reach * 1.001f + 0.01f;
+}
+
 void Collider::onEnable() { proxy = makeProxy(); }
 
 void Collider::onDisable() { proxy.reset(); }

@@ -41,6 +41,10 @@ class Collider : public scene::Component {
   std::vector<Limb> body;
   /// Those, in the world.
   std::vector<Limb> bodyNow() const;
+  /// No point of `bodyNow()`, its round ends included, lies further than this across the ground from the object.
+  float bodyReach() const;
+  /// Whether it is a character's controller.
+  bool isCharacter() const { return character; }
 
  protected:
   explicit Collider(Vec3 center = {}, Role role = Role::Solid);
@@ -50,6 +54,7 @@ class Collider : public scene::Component {
 
   std::unique_ptr<Proxy> proxy;  ///< Its stand-in in the physics world, while it is live.
   bool isMover = false;
+  bool character = false;
 
  private:
   friend class Proxy;
