@@ -121,6 +121,7 @@ void Object::setSiblingIndex(int index) {
   std::vector<Object*>& siblings = above ? above->below : World::current().roots;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+  ++World::current().rearrangements;
 }
 
 void Object::setLocalPosition(Vec3 position) { setLocalPose({position, local.rotation}); }

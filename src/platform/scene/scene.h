@@ -22,8 +22,8 @@ void assemble(const std::function<void()>& build);
 
 /// The objects that have no parent, in order of creation.
 const std::vector<Object*>& roots();
-/// Goes up whenever a component is added or ends, or an object is switched on or off or moves under another parent:
-/// what `findAll` finds stays the same while it does not.
+/// Goes up whenever a component is added or ends, or an object is switched on or off or moves under another parent or
+/// among its siblings: what `findAll` finds, and in which order, stays the same while it does not.
 std::uint64_t rearrangements();
 
 /// Every component of that type on the active objects, in hierarchy order.

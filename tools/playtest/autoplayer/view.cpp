@@ -1,11 +1,7 @@
 #include "playtest/autoplayer/view.h"
 
 #include "flow/level/game_manager.h"
-#include "platform/animal/player_input.h"
-#include "platform/touch/touch.h"
-#include "world/markers/icon_show.h"
-#include "world/player/drive_modes.h"
-#include "world/player/farmer.h"
+#include "platform/ui/targets.h"
 
 namespace brindlemoor::playtest {
 namespace {
@@ -14,14 +10,15 @@ constexpr double readingInterval = 0.25, readingTime = 0.8;
 
 bool isShown(const Ref<ui::Image>& image) { return image && image->object().activeInHierarchy(); }
 
-bool isWithinReach(const touch::StickBase& stick) {
+/// Whether a finger would reach the joystick, on the screen as the targets show it.
+bool isWithinReach(const touch::StickBase& stick, const ui::Targets& targets) {
   const Ref<ui::PointerArea> area = stick.get<ui::PointerArea>();
-  return stick.isLive() && area && ui::reachablePoint(*area);
+  return stick.isLive() && area && area->isLive() && targets.pointOn(*area);
 }
 
 template <class Steered>
-Ref<scene::Object> findSteered() {
-  for (const Ref<Steered>& each : scene::findAll<Steered>()) {
+Ref<scene::Object> findSteered(Sought<Steered>& sought) {
+  for (const Ref<Steered>& each : sought.all()) {
     if (each->isLive()) return each->object();
   }
   return {};
@@ -55,20 +52,26 @@ void View::readStage() {
   const Ref<GameManager>& driver = GameManager::Instance;
   if (!driver) return;
 
-  if (!stick || !isWithinReach(*stick)) {
+  // Nothing changes on the screen while it looks, so one reading of what stops a click serves every joystick.
+  std::optional<ui::Targets> targets;
+  const auto withinReach = [&targets](const touch::StickBase& each) {
+    if (!targets) targets.emplace();
+    return isWithinReach(each, *targets);
+  };
+  if (!stick || !withinReach(*stick)) {
     stick = nullptr;
-    for (const Ref<touch::StickBase>& each : scene::findAll<touch::StickBase>()) {
-      if (isWithinReach(*each)) stick = each;
+    for (const Ref<touch::StickBase>& each : sticks.all()) {
+      if (withinReach(*each)) stick = each;
     }
     if (stick) isOnFoot = bool(stick->get<touch::Stick>());
-    player = isOnFoot ? findSteered<PlayerMove>() : findSteered<animal::PlayerInput>();
-    if (const Ref<KestrinController> drive = player ? nullptr : scene::find<KestrinController>()) {
+    player = isOnFoot ? findSteered(farmers) : findSteered(riders);
+    if (const Ref<KestrinController> drive = player ? nullptr : drives.first()) {
       player = drive->horse->object();
     }
     if (!player) player = driver->Player;
   }
 
-  for (const Ref<IconShow>& marker : scene::findAll<IconShow>()) {
+  for (const Ref<IconShow>& marker : markers.all()) {
     const bool shown = marker->isLive() && (isShown(marker->iconImage) || isShown(marker->arrowImage));
     if (shown && marker->target) goals.push_back(marker->target);
   }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/scene/scene.h"
+#include "platform/animal/player_input.h"
+#include "platform/touch/touch.h"
 #include "platform/ui/reach.h"
-
-namespace brindlemoor {
-class IconShow;
-}
-namespace brindlemoor::touch {
-class StickBase;
-}
+#include "playtest/autoplayer/sought.h"
+#include "world/markers/icon_show.h"
+#include "world/player/drive_modes.h"
+#include "world/player/farmer.h"
 
 namespace brindlemoor::playtest {
 
@@ -47,6 +45,11 @@ class View {
 
   double nextReading = 0;
   double updatedAt = 0;
+  Sought<touch::StickBase> sticks;
+  Sought<PlayerMove> farmers;
+  Sought<animal::PlayerInput> riders;
+  Sought<KestrinController> drives;
+  Sought<IconShow> markers;
 };
 
 }  // namespace brindlemoor::playtest
