@@ -10,10 +10,12 @@ constexpr double readingInterval = 0.25, readingTime = 0.8;
 
 bool isShown(const Ref<ui::Image>& image) { return image && image->object().activeInHierarchy(); }
 
-/// Whether a finger would reach the joystick, on the screen as the targets show it.
-bool isWithinReach(const touch::StickBase& stick, const ui::Targets& targets) {
+/// Whether a finger would reach the joystick. What stops a click is read only when it matters, and once for a look.
+bool isWithinReach(const touch::StickBase& stick, std::optional<ui::Targets>& targets) {
   const Ref<ui::PointerArea> area = stick.get<ui::PointerArea>();
-  return stick.isLive() && area && area->isLive() && targets.pointOn(*area);
+  if (!stick.isLive() || !area || !area->isLive()) return false;
+  if (!targets) targets.emplace();
+  return bool(targets->pointOn(*area));
 }
 
 template <class Steered>
@@ -54,10 +56,7 @@ void View::readStage() {
 
   // Nothing changes on the screen while it looks, so one reading of what stops a click serves every joystick.
   std::optional<ui::Targets> targets;
-  const auto withinReach = [&targets](const touch::StickBase& each) {
-    if (!targets) targets.emplace();
-    return isWithinReach(each, *targets);
-  };
+  const auto withinReach = [&targets](const touch::StickBase& each) { return isWithinReach(each, targets); };
   if (!stick || !withinReach(*stick)) {
     stick = nullptr;
     for (const Ref<touch::StickBase>& each : sticks.all()) {
