@@ -11,7 +11,7 @@ Collider::~Collider() = default;
 void Collider::markAsMover(const scene::Object& object) {
   std::vector<Collider*> colliders;
   for (const auto& component : object.components()) {
-    if (auto* collider = dynamic_cast<Collider*>(component.get())) colliders.push_back(collider);
+    if (auto* collider = scene::componentCast<Collider>(component.get())) colliders.push_back(collider);
   }
   const bool hasSolid = std::ranges::any_of(colliders, [](const Collider* each) { return !each->isTrigger; });
   for (Collider* collider : colliders) {

@@ -13,7 +13,7 @@ constexpr float radiusWithoutCollider = 0.05f;
 Collider* colliderFor(const scene::Object& object) {
   Collider* chosen = nullptr;
   for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = scene::componentCast<Collider>(component.get());
     if (collider && (!chosen || (chosen->isTrigger && !collider->isTrigger))) chosen = collider;
   }
   return chosen;

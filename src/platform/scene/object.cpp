@@ -66,15 +66,6 @@ void Object::attach(std::unique_ptr<Component> component) {
   World::current().adopt(*parts.emplace_back(std::move(component)));
 }
 
-void Object::visitComponents(Search search, const std::function<void(Component&)>& visit) const {
-  for (const auto& component : parts) {
-    if (!component->expired()) visit(*component);
-  }
-  for (const Object* child : below) {
-    if (search == Search::IncludeInactive || child->switchedOn) child->visitComponents(search, visit);
-  }
-}
-
 void Object::setParent(Object* parent, Keep keep) {
   if (parent == above) return;
   for (const Object* ancestor = parent; ancestor; ancestor = ancestor->above) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/scene/cast.h"
 #include "platform/scene/component.h"
 
 namespace brindlemoor::scene {
@@ -56,7 +57,7 @@ class Object final : public Referable {
   template <class T>
   Ref<T> get() const {
     for (const auto& component : parts) {
-      if (auto* found = dynamic_cast<T*>(component.get()); found && !component->expired()) return found;
+      if (auto* found = componentCast<T>(component.get()); found && !component->expired()) return found;
     }
     return {};
   }
@@ -84,9 +85,7 @@ class Object final : public Referable {
   template <class T>
   std::vector<Ref<T>> getAllInChildren(Search search = Search::IncludeInactive) const {
     std::vector<Ref<T>> all;
-    visitComponents(search, [&all](Component& component) {
-      if (auto* found = dynamic_cast<T*>(&component)) all.emplace_back(found);
-    });
+    collectInChildren(search, all);
     return all;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return parts; }
@@ -159,7 +158,15 @@ class Object final : public Referable {
 
   explicit Object(std::string name) : label(std::move(name)) {}
   void attach(std::unique_ptr<Component> component);
-  void visitComponents(Search search, const std::function<void(Component&)>& visit) const;
+  template <class T>
+  void collectInChildren(Search search, std::vector<Ref<T>>& all) const {
+    for (const auto& component : parts) {
+      if (auto* found = componentCast<T>(component.get()); found && !component->expired()) all.emplace_back(found);
+    }
+    for (const Object* child : below) {
+      if (search == Search::IncludeInactive || child->switchedOn) child->collectInChildren(search, all);
+    }
+  }
   void refreshActivity();
   void spreadActivity(std::vector<Component*>& affected);
   void markMoved();

@@ -12,7 +12,7 @@ Space localSpace(const scene::Object& object) {
 
 void applyControl(const Control& control, Purpose purpose, Shown& shown) {
   shown.receiver = shown.object;
-  const auto* button = dynamic_cast<const Button*>(&control);
+  const auto* button = scene::componentCast<Button>(&control);
   if (button && button->greysOut && !button->interactable()) shown.look.grey = true;
   if (purpose == Purpose::Drawing && control.isHeld()) {
     const Vec2 middle = control.rect().box().center();
@@ -30,12 +30,12 @@ struct Walk {
     const ScrollView* window = nullptr;
     for (std::size_t i = 0; i < shown.object->components().size(); ++i) {
       const scene::Component* component = shown.object->components()[i].get();
-      if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+      if (const auto* canvas = scene::componentCast<Canvas>(component)) {
         if (!canvas->enabled() || (canvas != &root && canvas->kind() != Canvas::Kind::Nested)) return;
-      } else if (const auto* control = dynamic_cast<const Control*>(component)) {
+      } else if (const auto* control = scene::componentCast<Control>(component)) {
         if (control->isLive()) applyControl(*control, purpose, shown);
-        if (!window) window = dynamic_cast<const ScrollView*>(control);
-      } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component); group && group->enabled()) {
+        if (!window) window = scene::componentCast<ScrollView>(component);
+      } else if (const auto* group = scene::componentCast<CanvasGroup>(component); group && group->enabled()) {
         shown.look.alpha *= math::clamp01(group->alpha);
         shown.interactable &= group->interactable;
         shown.takesClicks &= group->blocksClicks;

@@ -33,7 +33,7 @@ void forEachLive(const scene::Object& object, Use&& use) {
   // By index, since an element adds its `Rect` when it first needs one.
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     scene::Component* component = object.components()[i].get();
-    if (auto* found = component->isLive() ? dynamic_cast<T*>(component) : nullptr) use(*found);
+    if (auto* found = component->isLive() ? scene::componentCast<T>(component) : nullptr) use(*found);
   }
 }
 
