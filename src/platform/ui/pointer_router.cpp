@@ -99,16 +99,21 @@ void PointerRouter::followKeys() {
   for (int index = 0; index < input::keyCount; ++index) {
     const auto key = input::Key(index);
     if (!input::held(key)) {
-      for (const Hold& hold : holdsOf(fingerOf(key))) release(hold, false);
+      if (!holds.empty()) {
+        for (const Hold& hold : holdsOf(fingerOf(key))) release(hold, false);
+      }
       continue;
     }
-    // Found first and pressed afterwards, so that one key never also works what it has just brought up.
+    // Found first and pressed afterwards, so that one key never also works what it has just brought up. Until then
+    // the screen stays as it is, and one reading of what stops a click serves every control.
     std::vector<Hold> wanted;
+    std::optional<Targets> targets;
     for (const Ref<Control>& control : controls) {
-      if (!control || std::ranges::count(control->keys, key) == 0) continue;
+      if (!control || std::ranges::count(control->keys, key) == 0 || !control->isLive()) continue;
       if (findHold(control.get(), fingerOf(key)) != holds.end()) continue;
-      if (!input::pressed(key) && dynamic_cast<Button*>(control.get())) continue;
-      if (const auto point = reachablePoint(*control)) wanted.push_back({control, {fingerOf(key), *point, *point}});
+      if (!input::pressed(key) && scene::componentCast<Button>(control.get())) continue;
+      if (!targets) targets.emplace();
+      if (const auto point = targets->pointOn(*control)) wanted.push_back({control, {fingerOf(key), *point, *point}});
     }
     for (const Hold& hold : wanted) {
       if (hold.control && hold.control->isLive()) press(*hold.control, hold.touch);

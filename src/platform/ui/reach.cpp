@@ -82,8 +82,9 @@ std::optional<Vec2> reachablePoint(const Control& control) {
   return control.isLive() ? Targets().pointOn(control) : std::nullopt;
 }
 
-std::vector<ReachableButton> reachableButtons() {
-  const Targets targets;
+std::vector<ReachableButton> reachableButtons() { return reachableButtons(Targets()); }
+
+std::vector<ReachableButton> reachableButtons(const Targets& targets) {
   std::vector<ReachableButton> buttons;
   for (const Targets::Target& target : targets.all) {
     const scene::Object& object = *target.shown.object;

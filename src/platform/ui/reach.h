@@ -23,8 +23,12 @@ struct ReachableButton {
   std::string label;  ///< The texts shown on it, without tags and with spaces between.
 };
 
+class Targets;
+
 /// Every button that a click would work, from the back to the front.
 std::vector<ReachableButton> reachableButtons();
+/// The same, for the screen as `targets` read it.
+std::vector<ReachableButton> reachableButtons(const Targets& targets);
 
 /// Every text that is shown on a screen canvas, without tags, from the back to the front.
 std::vector<std::string> shownTexts();

@@ -10,12 +10,10 @@ constexpr double readingInterval = 0.25, readingTime = 0.8;
 
 bool isShown(const Ref<ui::Image>& image) { return image && image->object().activeInHierarchy(); }
 
-/// Whether a finger would reach the joystick. What stops a click is read only when it matters, and once for a look.
-bool isWithinReach(const touch::StickBase& stick, std::optional<ui::Targets>& targets) {
+/// Whether a finger would reach the joystick.
+bool isWithinReach(const touch::StickBase& stick, const ui::Targets& targets) {
   const Ref<ui::PointerArea> area = stick.get<ui::PointerArea>();
-  if (!stick.isLive() || !area || !area->isLive()) return false;
-  if (!targets) targets.emplace();
-  return bool(targets->pointOn(*area));
+  return stick.isLive() && area && area->isLive() && targets.pointOn(*area);
 }
 
 template <class Steered>
@@ -31,8 +29,10 @@ Ref<scene::Object> findSteered(Sought<Steered>& sought) {
 void View::update() {
   if (time::realNow() >= nextReading) {
     nextReading = time::realNow() + readingInterval;
-    readButtons();
-    readStage();
+    // Nothing changes on the screen while it looks, so one reading of what stops a click serves the whole look.
+    const ui::Targets targets;
+    readButtons(targets);
+    readStage(targets);
   }
   std::erase_if(buttons, [](const Button& each) { return !each.button || !each.button->isLive(); });
   std::erase_if(goals, [](const Ref<scene::Object>& goal) { return !goal || !goal->activeInHierarchy(); });
@@ -40,22 +40,20 @@ void View::update() {
   followPlayer();
 }
 
-void View::readButtons() {
+void View::readButtons(const ui::Targets& targets) {
   std::vector<Button> seen;
-  for (ui::ReachableButton& each : ui::reachableButtons()) {
+  for (ui::ReachableButton& each : ui::reachableButtons(targets)) {
     const auto before = std::ranges::find(buttons, each.button, &Button::button);
     seen.push_back({std::move(each), before == buttons.end() ? time::realNow() : before->seenSince});
   }
   buttons = std::move(seen);
 }
 
-void View::readStage() {
+void View::readStage(const ui::Targets& targets) {
   goals.clear();
   const Ref<GameManager>& driver = GameManager::Instance;
   if (!driver) return;
 
-  // Nothing changes on the screen while it looks, so one reading of what stops a click serves every joystick.
-  std::optional<ui::Targets> targets;
   const auto withinReach = [&targets](const touch::StickBase& each) { return isWithinReach(each, targets); };
   if (!stick || !withinReach(*stick)) {
     stick = nullptr;

@@ -39,8 +39,8 @@ class View {
   float cameraYaw = 0;
 
  private:
-  void readButtons();
-  void readStage();
+  void readButtons(const ui::Targets& targets);
+  void readStage(const ui::Targets& targets);
   void followPlayer();
 
   double nextReading = 0;
