@@ -88,9 +88,17 @@ void Proxy::collectParts(const Bounds& within, std::vector<Part>& parts) {
   if (isConvex()) parts.push_back({convex(), this});
   if (!scenery) return;
   const btCompoundShape& compound = *scenery->compound;
-  forEachLeaf(*compound.getDynamicAabbTree(), within, [&](const btDbvtNode& piece) {
-    parts.push_back({{scenery->shapes[piece.dataAsInt].get(), compound.getChildTransform(piece.dataAsInt)}, this});
-  });
+  const std::vector<Scenery::Node>& nodes = scenery->nodes;
+  for (std::size_t at = 0; at < nodes.size();) {
+    const Scenery::Node& node = nodes[at];
+    if (!within.overlaps({node.min, node.max})) {
+      at = node.next;
+      continue;
+    }
+    if (node.piece >= 0)
+      parts.push_back({{scenery->shapes[node.piece].get(), compound.getChildTransform(node.piece)}, this});
+    ++at;
+  }
 }
 
 void Proxy::catchUp() {

@@ -14,6 +14,18 @@ Scenery::Scenery(std::vector<Piece> pieces)
   }
   // Pieces come in rows, which leaves the tree lopsided.
   compound->getDynamicAabbTree()->optimizeTopDown(balancedLeafCount);
+  if (const btDbvtNode* root = compound->getDynamicAabbTree()->m_root) layOut(*root);
+}
+
+void Scenery::layOut(const btDbvtNode& node) {
+  const std::size_t at = nodes.size();
+  nodes.push_back({fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs()), 0, -1});
+  if (node.isleaf()) {
+    nodes[at].piece = node.dataAsInt;
+  } else {
+    for (const btDbvtNode* child : node.childs) layOut(*child);
+  }
+  nodes[at].next = int(nodes.size());
 }
 
 Scenery::~Scenery() = default;

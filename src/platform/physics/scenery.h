@@ -7,6 +7,7 @@
 
 class btCompoundShape;
 class btConvexShape;
+struct btDbvtNode;
 
 namespace brindlemoor::physics {
 
@@ -27,7 +28,18 @@ class Scenery {
  private:
   friend class Proxy;
 
+  /// A node of the compound's tree of bounds. The nodes lie in the order in which a walk down the tree, first child
+  /// first, meets them, so that a walk is a run along them.
+  struct Node {
+    Vec3 min, max;
+    int next;   ///< Where the walk goes on when it passes over this node and all below it.
+    int piece;  ///< For a leaf; -1 for the others.
+  };
+
+  void layOut(const btDbvtNode& node);
+
   std::vector<Piece> all;
+  std::vector<Node> nodes;
   std::vector<std::unique_ptr<btConvexShape>> shapes;
   std::unique_ptr<btCompoundShape> compound;
 };

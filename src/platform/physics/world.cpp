@@ -69,8 +69,10 @@ void World::catchUp() {
 void World::collect(Role role, const Bounds& within, std::vector<Part>& parts, bool passable) {
   catchUp();
   parts.clear();
-  forEachLeaf((role == Role::Solid ? solids : triggers).tree, within,
-              [&](const btDbvtNode& leaf) { proxyOf(leaf).collectParts(within, parts); });
+  forEachLeaf((role == Role::Solid ? solids : triggers).tree, within, [&](const btDbvtNode& leaf) {
+    Proxy& proxy = proxyOf(leaf);
+    parts.push_back({proxy.convex(), &proxy});
+  });
   if (role == Role::Trigger) return;
   for (Proxy* scenery : sceneries) {
     if (passable || scenery->collider.blocksCharacters) scenery->collectParts(within, parts);

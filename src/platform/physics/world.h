@@ -2,6 +2,8 @@
 
 // Inside physics only.
 
+#include <array>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/physics/dynamics.h"
@@ -19,10 +21,26 @@ void forEachLeaf(const btDbvtNode& node, const btDbvtVolume& volume, const auto&
 }
 }  // namespace detail
 
-/// Visits the leaves of a tree of bounds that reach into `within`.
+/// Visits the leaves of a tree of bounds that reach into `within`, first child first.
 void forEachLeaf(const btDbvt& tree, const Bounds& within, const auto& visit) {
   if (!tree.m_root) return;
-  detail::forEachLeaf(*tree.m_root, btDbvtVolume::FromMM(toBullet(within.min), toBullet(within.max)), visit);
+  const btDbvtVolume volume = btDbvtVolume::FromMM(toBullet(within.min), toBullet(within.max));
+  // The nodes still to be looked at, the next on top. A tree that goes deeper is walked further down by calling.
+  constexpr int deepest = 64;
+  std::array<const btDbvtNode*, deepest> waiting;
+  waiting[0] = tree.m_root;
+  for (int count = 1; count > 0;) {
+    const btDbvtNode* node = waiting[--count];
+    if (!Intersect(node->volume, volume)) continue;
+    if (node->isleaf()) {
+      visit(*node);
+    } else if (count + 2 > deepest) {
+      detail::forEachLeaf(*node, volume, visit);
+    } else {
+      waiting[count++] = node->childs[1];
+      waiting[count++] = node->childs[0];
+    }
+  }
 }
 
 /// Every live collider, sorted for quick questions. What stands still costs nothing from frame to frame.
