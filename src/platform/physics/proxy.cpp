@@ -1,5 +1,8 @@
 #include "platform/physics/proxy.h"
 
+#include <array>
+#include <limits>
+
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
@@ -84,19 +87,71 @@ Bounds Proxy::bounds() const {
   return {fromBullet(min), fromBullet(max)};
 }
 
+namespace {
+
+bool reaches(const Vec3& min, const Vec3& max, const Bounds& within) {
+  return min.x <= within.max.x && max.x >= within.min.x && min.z <= within.max.z && max.z >= within.min.z &&
+         min.y <= within.max.y && max.y >= within.min.y;
+}
+
+}  // namespace
+
 void Proxy::collectParts(const Bounds& within, std::vector<Part>& parts) {
   if (isConvex()) parts.push_back({convex(), this});
   if (!scenery) return;
   const btCompoundShape& compound = *scenery->compound;
   const std::vector<Scenery::Node>& nodes = scenery->nodes;
+  // The first node holds all the others.
+  if (nodes.empty() || !reaches(nodes[0].min, nodes[0].max, within)) return;
+  const auto take = [&](const Scenery::Node& leaf) {
+    if (reaches(leaf.min, leaf.max, within)) {
+      parts.push_back({{scenery->shapes[leaf.piece].get(), compound.getChildTransform(leaf.piece)}, this});
+    }
+  };
+
+  // Bounds that cover a few squares take the leaves under them, in order and each once.
+  const Scenery::Grid& grid = scenery->grid;
+  constexpr int mostCells = 4;
+  if (!grid.starts.empty() && within.min.x <= within.max.x && within.min.z <= within.max.z) {
+    const int firstColumn = grid.column(within.min.x), lastColumn = grid.column(within.max.x);
+    const int firstRow = grid.row(within.min.z), lastRow = grid.row(within.max.z);
+    if ((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) <= mostCells) {
+      std::array<const int*, mostCells> next, end;
+      int lists = 0;
+      for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+          const int cell = row * grid.columns + column;
+          next[lists] = grid.leaves.data() + grid.starts[cell];
+          end[lists++] = grid.leaves.data() + grid.starts[cell + 1];
+        }
+      }
+      if (lists == 1) {
+        for (const int* leaf = next[0]; leaf != end[0]; ++leaf) take(nodes[*leaf]);
+        return;
+      }
+      for (;;) {
+        int earliest = std::numeric_limits<int>::max();
+        for (int list = 0; list < lists; ++list) {
+          if (next[list] != end[list]) earliest = std::min(earliest, *next[list]);
+        }
+        if (earliest == std::numeric_limits<int>::max()) return;
+        for (int list = 0; list < lists; ++list) {
+          if (next[list] != end[list] && *next[list] == earliest) ++next[list];
+        }
+        take(nodes[earliest]);
+      }
+    }
+  }
+
   for (std::size_t at = 0; at < nodes.size();) {
     const Scenery::Node& node = nodes[at];
-    if (!within.overlaps({node.min, node.max})) {
+    if (!reaches(node.min, node.max, within)) {
       at = node.next;
       continue;
     }
-    if (node.piece >= 0)
+    if (node.piece >= 0) {
       parts.push_back({{scenery->shapes[node.piece].get(), compound.getChildTransform(node.piece)}, this});
+    }
     ++at;
   }
 }

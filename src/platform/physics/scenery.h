@@ -36,10 +36,32 @@ class Scenery {
     int piece;  ///< For a leaf; -1 for the others.
   };
 
-  void layOut(const btDbvtNode& node);
+  /// The leaves of the tree in the order of a walk, each under the squares of ground that it reaches over, in that
+  /// order too. A leaf reaches into some bounds only if all above it do, so the leaves under the few squares that
+  /// small bounds cover, and that reach into them, are those that a walk down the tree would find.
+  struct Grid {
+    Vec2 origin{0};
+    float cellSize = 0;
+    int columns = 0, rows = 0;
+    std::vector<int> starts;  ///< Of each square's leaves in `leaves`, and one past the last.
+    std::vector<int> leaves;  ///< Indices into `nodes`.
+
+    /// Clamped to the grid, and never smaller for a larger `at`.
+    int cellAlong(float at, float from, int count) const {
+      const float cell = (at - from) / cellSize;
+      return cell < 1 ? 0 : cell >= float(count - 1) ? count - 1 : int(cell);
+    }
+    int column(float x) const { return cellAlong(x, origin.x, columns); }
+    int row(float z) const { return cellAlong(z, origin.y, rows); }
+  };
+
+  /// Whether every node's bounds hold those of the nodes below it.
+  bool layOut(const btDbvtNode& node);
+  void makeGrid();
 
   std::vector<Piece> all;
   std::vector<Node> nodes;
+  Grid grid;  ///< Empty when the tree's bounds are not nested.
   std::vector<std::unique_ptr<btConvexShape>> shapes;
   std::unique_ptr<btCompoundShape> compound;
 };
