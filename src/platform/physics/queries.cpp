@@ -55,8 +55,9 @@ bool isAgainst(const Proxy& proxy, Against against) {
 /// Reports each shape in the way with its owner, in no order.
 void forEachMeeting(const Cast& cast, Against against, const auto& report) {
   World& world = World::current();
+  // Scenery that none of whose parts would count is left alone.
   world.collect(Role::Solid, Bounds::between(cast.origin, cast.at(cast.length), cast.radius), world.scratch,
-                against != Against::Obstacles);
+                [against](const Proxy& scenery) { return isAgainst(scenery, against); });
   for (const auto& [convex, owner] : world.scratch) {
     if (!isAgainst(*owner, against)) continue;
     if (const auto met = sweep(cast.origin, cast.radius, cast.direction, cast.length, convex)) report(*owner, *met);
@@ -205,7 +206,8 @@ bool isBlocked(Vec3 center, float radius, Against against) {
     if (clearance(*terrain->land, center, radius) <= 0) return true;
   }
   const btSphereShape sphere(radius);
-  world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch, against != Against::Obstacles);
+  world.collect(Role::Solid, Bounds::between(center, center, radius), world.scratch,
+                [against](const Proxy& scenery) { return isAgainst(scenery, against); });
   return std::ranges::any_of(world.scratch, [&](const Part& part) {
     return isAgainst(*part.owner, against) && nearest(Convex::at(sphere, center), part.convex).distance <= 0;
   });

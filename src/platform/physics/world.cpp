@@ -66,17 +66,13 @@ void World::catchUp() {
   }
 }
 
-void World::collect(Role role, const Bounds& within, std::vector<Part>& parts, bool passable) {
+void World::collectConvex(Role role, const Bounds& within, std::vector<Part>& parts) {
   catchUp();
   parts.clear();
   forEachLeaf((role == Role::Solid ? solids : triggers).tree, within, [&](const btDbvtNode& leaf) {
     Proxy& proxy = proxyOf(leaf);
     parts.push_back({proxy.convex(), &proxy});
   });
-  if (role == Role::Trigger) return;
-  for (Proxy* scenery : sceneries) {
-    if (passable || scenery->collider.blocksCharacters) scenery->collectParts(within, parts);
-  }
 }
 
 const Proxy* World::terrainAt(Vec3 point) const {

@@ -59,7 +59,18 @@ class World : public scene::Service {
   void catchUp();
   /// Replaces `parts` by the solid parts, or the triggers, that may reach into the bounds. Scenery that characters
   /// pass through, such as the trees' crowns, only with `passable`.
-  void collect(Role role, const Bounds& within, std::vector<Part>& parts, bool passable = true);
+  void collect(Role role, const Bounds& within, std::vector<Part>& parts, bool passable = true) {
+    collect(role, within, parts,
+            [passable](const Proxy& scenery) { return passable || scenery.collider.blocksCharacters; });
+  }
+  /// The same, with only the scenery that `keeps` says yes to.
+  void collect(Role role, const Bounds& within, std::vector<Part>& parts, const auto& keeps) {
+    collectConvex(role, within, parts);
+    if (role == Role::Trigger) return;
+    for (Proxy* scenery : sceneries) {
+      if (keeps(std::as_const(*scenery))) scenery->collectParts(within, parts);
+    }
+  }
   const std::vector<Proxy*>& terrains() const { return lands; }
   /// The solid colliders and triggers that have moved or are characters.
   const std::vector<Proxy*>& allMovers() const { return movers; }
@@ -78,6 +89,8 @@ class World : public scene::Service {
     int arrivals = 0;
   };
 
+  /// Replaces `parts` by the convex colliders, solid or triggers, that may reach into the bounds.
+  void collectConvex(Role role, const Bounds& within, std::vector<Part>& parts);
   void onPhase(scene::Phase phase) override;
   void stepBodies();
   Index& indexOf(const Proxy& proxy) { return proxy.isTrigger ? triggers : solids; }
