@@ -55,7 +55,7 @@ bool isAgainst(const Proxy& proxy, Against against) {
 /// Reports each shape in the way with its owner, in no order.
 void forEachMeeting(const Cast& cast, Against against, const auto& report) {
   World& world = World::current();
-  // Scenery that none of whose parts would count is left alone.
+  // Scenery whose parts would all be passed over is left alone.
   world.collect(Role::Solid, Bounds::between(cast.origin, cast.at(cast.length), cast.radius), world.scratch,
                 [against](const Proxy& scenery) { return isAgainst(scenery, against); });
   for (const auto& [convex, owner] : world.scratch) {
