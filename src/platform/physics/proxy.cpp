@@ -115,6 +115,12 @@ void Proxy::collectParts(const Bounds& within, std::vector<Part>& parts) {
   if (!grid.starts.empty() && within.min.x <= within.max.x && within.min.z <= within.max.z) {
     const int firstColumn = grid.column(within.min.x), lastColumn = grid.column(within.max.x);
     const int firstRow = grid.row(within.min.z), lastRow = grid.row(within.max.z);
+    if (firstColumn == lastColumn && firstRow == lastRow) {
+      const int cell = firstRow * grid.columns + firstColumn;
+      const int* const end = grid.leaves.data() + grid.starts[cell + 1];
+      for (const int* leaf = grid.leaves.data() + grid.starts[cell]; leaf != end; ++leaf) take(nodes[*leaf]);
+      return;
+    }
     if ((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) <= mostCells) {
       std::array<const int*, mostCells> next, end;
       int lists = 0;
@@ -124,10 +130,6 @@ void Proxy::collectParts(const Bounds& within, std::vector<Part>& parts) {
           next[lists] = grid.leaves.data() + grid.starts[cell];
           end[lists++] = grid.leaves.data() + grid.starts[cell + 1];
         }
-      }
-      if (lists == 1) {
-        for (const int* leaf = next[0]; leaf != end[0]; ++leaf) take(nodes[*leaf]);
-        return;
       }
       for (;;) {
         int earliest = std::numeric_limits<int>::max();

@@ -23,22 +23,22 @@ void forEachLeaf(const btDbvtNode& node, const btDbvtVolume& volume, const auto&
 
 /// Visits the leaves of a tree of bounds that reach into `within`, first child first.
 void forEachLeaf(const btDbvt& tree, const Bounds& within, const auto& visit) {
-  if (!tree.m_root) return;
   const btDbvtVolume volume = btDbvtVolume::FromMM(toBullet(within.min), toBullet(within.max));
-  // The nodes still to be looked at, the next on top. A tree that goes deeper is walked further down by calling.
+  if (!tree.m_root || !Intersect(tree.m_root->volume, volume)) return;
+  // The nodes that reach into it and are still to be looked into, the next on top. A tree that goes deeper is walked
+  // further down by calling.
   constexpr int deepest = 64;
   std::array<const btDbvtNode*, deepest> waiting;
   waiting[0] = tree.m_root;
   for (int count = 1; count > 0;) {
     const btDbvtNode* node = waiting[--count];
-    if (!Intersect(node->volume, volume)) continue;
     if (node->isleaf()) {
       visit(*node);
     } else if (count + 2 > deepest) {
       detail::forEachLeaf(*node, volume, visit);
     } else {
-      waiting[count++] = node->childs[1];
-      waiting[count++] = node->childs[0];
+      if (Intersect(node->childs[1]->volume, volume)) waiting[count++] = node->childs[1];
+      if (Intersect(node->childs[0]->volume, volume)) waiting[count++] = node->childs[0];
     }
   }
 }
