@@ -1,3 +1,5 @@
+#include <random>
+
 #include "support/ground_test.h"
 
 namespace brindlemoor::physics {
@@ -134,6 +136,69 @@ TEST_F(Queries, ASphereMeetsTheLandWhereverItComesWithinItsRadiusOfTheSlopeUnder
     const std::vector<Hit> hits = sphereCastAll(each.origin, 1, math::forward, 20);
     EXPECT_EQ(std::ranges::any_of(hits, [](const Hit& hit) { return hit.object->name() == "ground"; }), each.meets);
   }
+}
+
+using ScatteredScenery = GroundTest;
+
+TEST_F(ScatteredScenery, EveryPieceIsMetWhereverTheQuestionFallsAmongThem) {
+  // Posts of all sizes, some floating, and rails that cross the field, in no order.
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  Pieces pieces;
+  for (int i = 0; i < 400; ++i) {
+    Vec3 size(between(0.2f, 3), between(0.3f, 4), between(0.2f, 3));
+    if (i % 10 == 0) size = {between(8, 30), between(0.2f, 0.6f), 0.3f};
+    if (i % 20 == 0) std::swap(size.x, size.z);
+    pieces.push_back(block({between(-35, 35), between(0, 2), between(-35, 35)}, size));
+  }
+  layLand(80, pieces);
+  struct Box {
+    Vec3 min, max;
+  };
+  const auto boxOf = [](const Scenery::Piece& piece) {
+    return Box{piece.pose.position - piece.shape.size / 2.0f, piece.pose.position + piece.shape.size / 2.0f};
+  };
+
+  // Straight down onto the highest top under a point, which lies within one square.
+  int onTops = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const Vec3 point(between(-38, 38), 8, between(-38, 38));
+    float top = 0;
+    bool nearAnEdge = false;
+    for (const Scenery::Piece& piece : scenery->pieces()) {
+      const Box box = boxOf(piece);
+      const Vec2 inside =
+          glm::min(Vec2(point.x - box.min.x, point.z - box.min.z), Vec2(box.max.x - point.x, box.max.z - point.z));
+      const float within = std::min(inside.x, inside.y);
+      nearAnEdge |= std::abs(within) < 0.02f;
+      if (within > 0) top = std::max(top, box.max.y);
+    }
+    if (nearAnEdge) continue;
+    SCOPED_TRACE(testing::Message() << point.x << ", " << point.z);
+    onTops += top > 0;
+    EXPECT_NEAR(groundHeight(point), top, 0.01f);
+  }
+  EXPECT_GT(onTops, 100);
+
+  // Spheres from a span of one square to a span of many.
+  int blocked = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const float radius = between(0.3f, 5);
+    const Vec3 center(between(-38, 38), between(radius + 0.1f, 7), between(-38, 38));
+    bool reaches = false, nearATouch = false;
+    for (const Scenery::Piece& piece : scenery->pieces()) {
+      const Box box = boxOf(piece);
+      const float gap = glm::distance(center, glm::clamp(center, box.min, box.max)) - radius;
+      nearATouch |= std::abs(gap) < 0.002f;
+      reaches |= gap < 0;
+    }
+    if (nearATouch) continue;
+    SCOPED_TRACE(testing::Message() << center.x << ", " << center.y << ", " << center.z << " by " << radius);
+    blocked += reaches;
+    EXPECT_EQ(isBlocked(center, radius, Against::Everything), reaches);
+  }
+  EXPECT_GT(blocked, 300);
+  EXPECT_LT(blocked, 900);
 }
 
 using RigidBodies = GroundTest;
