@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
@@ -41,17 +42,41 @@ std::pair<Vec3, Vec3> nearestPoints(const Limb& one, const Limb& other) {
   return {one.from + along * s, other.from + otherAlong * t};
 }
 
+/// How far a shape reaches across the ground from a point.
+float reachOf(const std::vector<Limb>& shape, Vec3 from) {
+  float reach = 0;
+  for (const Limb& limb : shape) {
+    reach = std::max({reach, glm::length(math::flat(limb.from - from)) + limb.radius,
+                      glm::length(math::flat(limb.to - from)) + limb.radius});
+  }
+  return reach;
+}
+
+/// Whether the two hold the same bits, so that whatever is worked out from them comes out the same.
+template <class T>
+bool isSame(const T& one, const T& other) {
+  return std::memcmp(&one, &other, sizeof one) == 0;
+}
+
+bool isSame(const std::vector<Limb>& one, const std::vector<Limb>& other) {
+  return one.size() == other.size() &&
+         (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(Limb)) == 0);
+}
+
+/// Keeps what two limbs make of each other where they reach deeper than what was deepest before.
+void meet(const Limb& limb, const Limb& otherLimb, BodyMeeting& deepest) {
+  const auto [near, otherNear] = nearestPoints(limb, otherLimb);
+  const float depth = limb.radius + otherLimb.radius - glm::distance(near, otherNear);
+  if (depth <= deepest.depth) return;
+  deepest = {depth, near != otherNear ? glm::normalize(near - otherNear) : math::up};
+}
+
 }  // namespace
 
 BodyMeeting meetingOf(const std::vector<Limb>& one, const std::vector<Limb>& other) {
   BodyMeeting deepest{std::numeric_limits<float>::lowest(), math::up};
   for (const Limb& limb : one) {
-    for (const Limb& otherLimb : other) {
-      const auto [near, otherNear] = nearestPoints(limb, otherLimb);
-      const float depth = limb.radius + otherLimb.radius - glm::distance(near, otherNear);
-      if (depth <= deepest.depth) continue;
-      deepest = {depth, near != otherNear ? glm::normalize(near - otherNear) : math::up};
-    }
+    for (const Limb& otherLimb : other) meet(limb, otherLimb, deepest);
   }
   return deepest;
 }
@@ -73,14 +98,105 @@ std::vector<Limb> CharacterController::shapeAt(Vec3 feet, Quat turned) const {
 }
 
 void CharacterController::placeShape(Vec3 feet, Quat turned, std::vector<Limb>& shape) const {
-  const Vec3 scale = object().worldScale();
+  offsetsOf(turned, object().worldScale(), shape);
+  placeAt(feet, shape, shape);
+}
+
+void CharacterController::offsetsOf(Quat turned, Vec3 scale, std::vector<Limb>& offsets) const {
   const float scaledRadius = radius * scale.x;
   const float scaledHeight = std::max(height * scale.y, 2 * scaledRadius);
-  shape.clear();
-  shape.push_back({feet + math::up * scaledRadius, feet + math::up * (scaledHeight - scaledRadius), scaledRadius});
+  offsets.resize(body.size() + 1);
+  offsets.front() = {math::up * scaledRadius, math::up * (scaledHeight - scaledRadius), scaledRadius};
   const Vec3 from = ownFeet();
-  const auto place = [&](Vec3 point) { return feet + turned * ((point - from) * scale); };
-  for (const Limb& limb : body) shape.push_back({place(limb.from), place(limb.to), limb.radius * scale.x});
+  const auto place = [&](Vec3 point) { return turned * ((point - from) * scale); };
+  for (std::size_t i = 0; i < body.size(); ++i)
+    offsets[i + 1] = {place(body[i].from), place(body[i].to), body[i].radius * scale.x};
+}
+
+void CharacterController::placeAt(Vec3 feet, const std::vector<Limb>& offsets, std::vector<Limb>& shape) {
+  shape.resize(offsets.size());
+  for (std::size_t i = 0; i < offsets.size(); ++i)
+    shape[i] = {feet + offsets[i].from, feet + offsets[i].to, offsets[i].radius};
+}
+
+void CharacterController::Balls::of(const std::vector<Limb>& shape) {
+  Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  limbs.resize(shape.size());
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const Limb& limb = shape[i];
+    low = glm::min(low, glm::min(limb.from, limb.to));
+    high = glm::max(high, glm::max(limb.from, limb.to));
+    const Vec3 middle = (limb.from + limb.to) / 2.0f;
+    limbs[i] = {middle, std::max(glm::distance(limb.from, middle), glm::distance(limb.to, middle)) + limb.radius};
+  }
+  whole.middle = (low + high) / 2.0f;
+  whole.radius = 0;
+  for (const Limb& limb : shape) {
+    whole.radius =
+        std::max(whole.radius,
+                 std::max(glm::distance(limb.from, whole.middle), glm::distance(limb.to, whole.middle)) + limb.radius);
+  }
+}
+
+void CharacterController::keepMeasures() const {
+  const Kept::Measures measures{center, radius, height};
+  if (kept.isSet && isSame(kept.measures, measures) && isSame(kept.body, body)) return;
+  kept.measures = measures;
+  kept.body = body;
+  kept.isSet = true;
+  kept.hasReach = kept.hasOffsets = kept.hasPose = kept.hasShape = false;
+}
+
+const CharacterController::Kept& CharacterController::standing() const {
+  keepMeasures();
+  const Mat4& matrix = object().matrix();
+  const Quat turned = object().rotation();
+  if (kept.hasPose && isSame(kept.matrix, matrix) && isSame(kept.turned, turned)) return kept;
+  kept.matrix = matrix;
+  kept.turned = turned;
+  kept.feet = object().toWorld(ownFeet());
+  kept.hasPose = true;
+  kept.hasShape = false;
+  const Vec3 scale = object().worldScale();
+  if (!kept.hasReach || !isSame(kept.scale, scale)) {
+    kept.scale = scale;
+    kept.reach = reachAround();
+    kept.hasReach = true;
+  }
+  return kept;
+}
+
+const CharacterController::Kept& CharacterController::standingShape() const {
+  standing();
+  if (kept.hasShape) return kept;
+  keepOffsets(kept.turned, kept.scale);
+  placeAt(kept.feet, kept.offsets, kept.shape);
+  kept.shapeReach = reachOf(kept.shape, kept.shape.front().from);
+  kept.hasShape = true;
+  return kept;
+}
+
+const CharacterController::Kept& CharacterController::turnedAs(Quat turned) const {
+  keepMeasures();
+  keepOffsets(turned, object().worldScale());
+  return kept;
+}
+
+const CharacterController::Balls& CharacterController::offsetBalls() const {
+  if (!kept.hasBalls) {
+    kept.balls.of(kept.offsets);
+    kept.hasBalls = true;
+  }
+  return kept.balls;
+}
+
+void CharacterController::keepOffsets(Quat turned, Vec3 scale) const {
+  if (kept.hasOffsets && isSame(kept.offsetsTurned, turned) && isSame(kept.offsetsScale, scale)) return;
+  offsetsOf(turned, scale, kept.offsets);
+  kept.hasBalls = false;
+  kept.offsetsTurned = turned;
+  kept.offsetsScale = scale;
+  kept.hasOffsets = true;
 }
 
 float CharacterController::reachAround() const {
@@ -98,6 +214,23 @@ float CharacterController::reachAround() const {
 
 std::vector<Limb> CharacterController::shapeNow() const { return shapeAt(object().toWorld(ownFeet())); }
 
+struct CharacterController::Room {
+  struct Body {
+    const Proxy* proxy;
+    std::vector<Limb> shape;
+    Balls balls;
+  };
+  struct Placed {
+    bool isSet = false;
+    Vec3 feet;
+    std::vector<Limb> shape;
+  };
+
+  std::vector<Body> bodies;  ///< Those in use come first.
+  std::array<Placed, 2> placed;
+  std::vector<Limb> placedShape;
+};
+
 /// One move. The capsule floats a step's height above the feet, and goes forward in strides too short to get through
 /// anything, being pushed out sideways after each. The feet then look for the ground straight below. Whatever a
 /// character is put into, it can therefore always walk out of.
@@ -105,9 +238,11 @@ class CharacterController::Walk {
  public:
   /// `placedFrom` is where its last move left the feet, and how it faced, when it has been placed a little way since;
   /// none when it has been put somewhere new.
-  Walk(const CharacterController& character, Vec3 start, Vec3 displacement, std::optional<Pose> placedFrom)
+  Walk(const CharacterController& character, Room& room, Vec3 start, Vec3 displacement,
+       const std::optional<Pose>& placedFrom)
       : feet(start),
         character(character),
+        room(room),
         size(character.shape().scaled(character.object().worldScale()).size),
         radius(size.x / 2),
         step(std::min(character.stepOffset, size.y - size.x)),
@@ -122,6 +257,7 @@ class CharacterController::Walk {
       const float toGround = terrain->land->heightAt(feet + displacement) - feet.y;
       displacement.y = std::max(displacement.y, std::min(toGround, 0.0f) - step - radius);
     }
+    for (Room::Placed& each : room.placed) each.isSet = false;
     gatherObstacles(displacement);
     gatherBodies(displacement);
     const int strides = std::clamp(int(std::ceil(glm::length(displacement) / (radius / 2))), 1, mostStrides);
@@ -131,10 +267,7 @@ class CharacterController::Walk {
     }
   }
 
-  struct Body {
-    const Proxy* proxy;
-    std::vector<Limb> shape;
-  };
+  using Body = Room::Body;
 
   struct Touched {
     const Proxy* proxy;
@@ -151,6 +284,7 @@ class CharacterController::Walk {
   static constexpr float settled = 0.001f;
   /// A surface whose normal is more upright than this is a floor or a ceiling to the capsule, not a wall.
   static constexpr float level = 0.95f;
+  static constexpr BodyMeeting apart{std::numeric_limits<float>::lowest(), math::up};
 
   void gatherObstacles(Vec3 displacement) {
     const Vec3 margin(2 * radius, step + radius, 2 * radius);
@@ -162,33 +296,51 @@ class CharacterController::Walk {
   /// What moves near it, when either has a body: the capsules of characters and the colliders of the rest are
   /// among the obstacles already, but the bodies are not.
   void gatherBodies(Vec3 displacement) {
-    const auto reachOf = [](const std::vector<Limb>& shape, Vec3 from) {
-      float reach = 0;
-      for (const Limb& limb : shape) {
-        reach = std::max({reach, glm::length(math::flat(limb.from - from)) + limb.radius,
-                          glm::length(math::flat(limb.to - from)) + limb.radius});
-      }
-      return reach;
-    };
-    std::optional<float> reach;
+    std::optional<float> reach, looseReach;
     for (const Proxy* other : world.allMovers()) {
+      // It never meets itself.
+      if (&other->collider == &character) continue;
       // A body keeps characters out even where the collider that carries it lets them through.
       if (other->isTrigger || (!other->collider.blocksCharacters && other->collider.body.empty())) continue;
       const bool isCharacter = other->collider.isCharacter();
       // Whatever else moves is, beside its collider, only its body.
       if (other->collider.body.empty() && (!isCharacter || character.body.empty())) continue;
       const auto* controller = isCharacter ? static_cast<const CharacterController*>(&other->collider) : nullptr;
-      // Far ones are passed over before their shapes are worked out.
-      const Vec3 otherFeet =
-          controller ? controller->object().toWorld(controller->ownFeet()) : other->object().position();
+      // Far ones are passed over before their shapes are worked out, and the farthest before its own is.
+      const Kept* standing = controller ? &controller->standing() : nullptr;
+      const Vec3 otherFeet = standing ? standing->feet : other->object().position();
       const float apart = glm::length(math::flat(otherFeet - feet));
-      if (!reach) reach = reachOf(shapeAt(feet), feet) + glm::length(math::flat(displacement));
-      if (apart > *reach + (controller ? controller->reachAround() : other->collider.bodyReach())) continue;
+      const float otherReach = standing ? standing->reach : other->collider.bodyReach();
+      if (!reach) {
+        if (!looseReach) looseReach = character.standing().reach + glm::length(math::flat(displacement));
+        if (apart > *looseReach + otherReach) continue;
+        reach = reachOf(shapeAt(feet), feet) + glm::length(math::flat(displacement));
+      }
+      if (apart > *reach + otherReach) continue;
       if (ignores(*other)) continue;
-      std::vector<Limb> shape = controller ? controller->shapeNow() : other->collider.bodyNow();
-      const Vec3 from = controller ? shape.front().from : otherFeet;
-      if (glm::length(math::flat(from - feet)) > *reach + reachOf(shape, from)) continue;
-      bodies.push_back({other, std::move(shape)});
+      if (bodyCount == room.bodies.size()) room.bodies.emplace_back();
+      Body& body = room.bodies[bodyCount];
+      Vec3 from = otherFeet;
+      float shapeReach;
+      if (controller) {
+        const Kept& shaped = controller->standingShape();
+        body.shape.assign(shaped.shape.begin(), shaped.shape.end());
+        // The balls need only hold the limbs, and rounding is made up for where they are used.
+        const Balls& balls = controller->offsetBalls();
+        body.balls.whole = {shaped.feet + balls.whole.middle, balls.whole.radius};
+        body.balls.limbs.resize(balls.limbs.size());
+        for (std::size_t i = 0; i < balls.limbs.size(); ++i)
+          body.balls.limbs[i] = {shaped.feet + balls.limbs[i].middle, balls.limbs[i].radius};
+        from = shaped.shape.front().from;
+        shapeReach = shaped.shapeReach;
+      } else {
+        body.shape = other->collider.bodyNow();
+        body.balls.of(body.shape);
+        shapeReach = reachOf(body.shape, from);
+      }
+      if (glm::length(math::flat(from - feet)) > *reach + shapeReach) continue;
+      body.proxy = other;
+      ++bodyCount;
     }
   }
 
@@ -262,7 +414,7 @@ class CharacterController::Walk {
         note(*obstacle.owner, meeting, flags.sides);
       }
       // A long body, like any other that moves, takes back only what the stride took it deeper in.
-      for (const Body& other : bodies) {
+      for (const Body& other : bodies()) {
         const BodyMeeting meeting = meetingWith(feet, other);
         if (meeting.depth < settled) continue;
         Vec3 outward = math::flat(meeting.normal);
@@ -283,30 +435,70 @@ class CharacterController::Walk {
     return false;
   }
 
-  BodyMeeting meetingWith(Vec3 place, const Body& other) const { return meetingOf(shapeAt(place), other.shape); }
+  std::span<const Body> bodies() const { return {room.bodies.data(), bodyCount}; }
+
+  /// Limbs whose bounds lie apart are apart, however deep within the bounds they reach. Only a meeting that is not
+  /// apart counts, so it is the same as `meetingOf` whenever that one is not.
+  BodyMeeting meetingWith(Vec3 place, const Body& other) const {
+    const Balls& own = ownBalls();
+    const Vec3 middle = place + own.whole.middle;
+    // Well beyond what rounding in the sums of either could make up.
+    const float slack = 0.01f + 1e-5f * std::max({std::abs(middle.x), std::abs(middle.y), std::abs(middle.z)});
+    const auto isApart = [slack](Vec3 one, float oneRadius, const Ball& other) {
+      const float gap = oneRadius + other.radius + slack;
+      const Vec3 between = one - other.middle;
+      return gap > 0 && glm::dot(between, between) > gap * gap;
+    };
+    if (isApart(middle, own.whole.radius, other.balls.whole)) return apart;
+    const std::vector<Limb>& shape = shapeAt(place);
+    BodyMeeting deepest = apart;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+      const Vec3 limbMiddle = place + own.limbs[i].middle;
+      const float limbRadius = own.limbs[i].radius;
+      if (isApart(limbMiddle, limbRadius, other.balls.whole)) continue;
+      for (std::size_t j = 0; j < other.shape.size(); ++j) {
+        if (!isApart(limbMiddle, limbRadius, other.balls.limbs[j])) meet(shape[i], other.shape[j], deepest);
+      }
+    }
+    return deepest;
+  }
   float depthWith(Vec3 place, const Body& other) const { return std::max(0.0f, meetingWith(place, other).depth); }
   float depthWith(const Pose& place, const Body& other) const {
-    if (!placedShape) character.placeShape(place.position, place.rotation, placedShape.emplace());
-    return std::max(0.0f, meetingOf(*placedShape, other.shape).depth);
+    if (!hasPlacedShape) {
+      character.placeShape(place.position, place.rotation, room.placedShape);
+      hasPlacedShape = true;
+    }
+    return std::max(0.0f, meetingOf(room.placedShape, other.shape).depth);
+  }
+
+  /// The character's own shape about its feet, as it faces through the move.
+  const Kept& turnedShape() const {
+    if (!ownShape) ownShape = &character.turnedAs(turned);
+    return *ownShape;
+  }
+  const std::vector<Limb>& offsets() const { return turnedShape().offsets; }
+  const Balls& ownBalls() const {
+    turnedShape();
+    return character.offsetBalls();
   }
 
   /// The character's own shape with its feet at `place`, as it last stood at one of the last two places asked for.
   const std::vector<Limb>& shapeAt(Vec3 place) const {
-    for (Placed& each : placed) {
+    for (Room::Placed& each : room.placed) {
       if (each.isSet && std::memcmp(&each.feet, &place, sizeof place) == 0) return each.shape;
     }
-    Placed& older = placed[nextPlaced];
+    Room::Placed& older = room.placed[nextPlaced];
     nextPlaced = 1 - nextPlaced;
     older.isSet = true;
     older.feet = place;
-    character.placeShape(place, turned, older.shape);
+    placeAt(place, offsets(), older.shape);
     return older.shape;
   }
 
   float deepestOverlap() const {
     float deepest = 0;
     for (const Part& obstacle : obstacles) deepest = std::max(deepest, -nearestOf(obstacle).distance);
-    for (const Body& other : bodies) deepest = std::max(deepest, meetingWith(feet, other).depth);
+    for (const Body& other : bodies()) deepest = std::max(deepest, meetingWith(feet, other).depth);
     return deepest;
   }
 
@@ -396,20 +588,15 @@ class CharacterController::Walk {
     return Meeting{{feet.x, highest - met->distance, feet.z}, met->normal, met->distance};
   }
 
-  struct Placed {
-    bool isSet = false;
-    Vec3 feet;
-    std::vector<Limb> shape;
-  };
-
   const CharacterController& character;
+  Room& room;
   World& world = World::current();
-  std::vector<Body> bodies;
+  std::size_t bodyCount = 0;  ///< Of `room.bodies`.
   const Quat turned = character.object().rotation();
-  mutable std::array<Placed, 2> placed;
+  mutable const Kept* ownShape = nullptr;  ///< Worked out once it is needed.
   mutable int nextPlaced = 0;
   /// As it stood where its last move left it, and faced so; the same for every body.
-  mutable std::optional<std::vector<Limb>> placedShape;
+  mutable bool hasPlacedShape = false;
   std::vector<Part>& obstacles = world.scratch;
   const Vec3 size;
   const float radius;
@@ -429,6 +616,8 @@ CharacterController::CharacterController(float radius, float height)
   character = true;
 }
 
+CharacterController::~CharacterController() = default;
+
 CollisionFlags CharacterController::move(Vec3 displacement) {
   if (!proxy || displacement == Vec3{} || !std::isfinite(glm::length(displacement))) return flags;
   const Vec3 position = object().position();
@@ -444,7 +633,8 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   const std::optional<Pose> placedFrom =
       wasPutElsewhere ? std::nullopt
                       : std::optional<Pose>({wasPlaced ? feet + (lastPosition - position) : feet, lastRotation});
-  const Walk walk(*this, feet, displacement, placedFrom);
+  if (!room) room = std::make_unique<Room>();
+  const Walk walk(*this, *room, feet, displacement, placedFrom);
   flags = walk.flags;
   lastPosition = position + (walk.feet - feet);
   lastRotation = object().rotation();

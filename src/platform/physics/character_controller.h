@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/event.h"
@@ -37,6 +39,7 @@ class CharacterController : public Collider {
  public:
   /// Its feet are at the object's origin.
   explicit CharacterController(float radius = 0.35f, float height = 1.8f);
+  ~CharacterController() override;
 
   /// Those that are on.
   static std::vector<const CharacterController*> allOn();
@@ -68,15 +71,79 @@ class CharacterController : public Collider {
   Shape shape() const override { return Shape::capsule(radius, height); }
   /// `shapeAt` into a list that keeps its room from one stride to the next.
   void placeShape(Vec3 feet, Quat turned, std::vector<Limb>& shape) const;
+  /// The same about the feet, for its present scale: each point less the feet, worked out without them, so that
+  /// adding the feet back gives `placeShape` to the last bit.
+  void offsetsOf(Quat turned, Vec3 scale, std::vector<Limb>& offsets) const;
+  static void placeAt(Vec3 feet, const std::vector<Limb>& offsets, std::vector<Limb>& shape);
   /// Where the feet are within the object.
   Vec3 ownFeet() const { return center - math::up * std::max(height / 2, radius); }
   /// No point of `shapeNow()`, its round ends included, lies further than this across the ground from its feet.
   float reachAround() const;
 
+  /// A ball that holds a limb or a shape.
+  struct Ball {
+    Vec3 middle;
+    float radius;
+  };
+  struct Balls {
+    Ball whole;
+    std::vector<Ball> limbs;
+    void of(const std::vector<Limb>& shape);
+  };
+
+  /// What is worked out from its measures and body, its scale, its turn and its pose, each kept until what it is
+  /// worked out from changes, however many walkers look at it in between. Kept means the same bits, so that what is
+  /// kept is what working it out again would give.
+  struct Kept {
+    /// With the body, what all below was worked out from.
+    struct Measures {
+      Vec3 center;
+      float radius;
+      float height;
+    } measures;
+    std::vector<Limb> body;
+    bool isSet = false;
+
+    Vec3 scale;   ///< `object().worldScale()`, which is all that `reach` was worked out from beside them.
+    float reach;  ///< `reachAround()`.
+    bool hasReach = false;
+
+    Quat offsetsTurned;  ///< With the scale below, what the offsets were worked out from.
+    Vec3 offsetsScale;
+    std::vector<Limb> offsets;  ///< `offsetsOf`.
+    bool hasOffsets = false;
+    Balls balls;  ///< That hold the offsets.
+    bool hasBalls = false;
+
+    Mat4 matrix;  ///< With `turned`, the pose that the feet and the shape were worked out for.
+    Quat turned;
+    Vec3 feet;
+    bool hasPose = false;
+    std::vector<Limb> shape;  ///< `shapeNow()`.
+    float shapeReach;         ///< How far the shape reaches across the ground from its first limb's lower end.
+    bool hasShape = false;
+  };
+  /// Forgets all that was kept once the measures or the body have changed.
+  void keepMeasures() const;
+  /// Its feet and reach where it now stands.
+  const Kept& standing() const;
+  /// And its shape there.
+  const Kept& standingShape() const;
+  /// With the offsets for that turn at its present scale.
+  const Kept& turnedAs(Quat turned) const;
+  void keepOffsets(Quat turned, Vec3 scale) const;
+  /// Of the kept offsets.
+  const Balls& offsetBalls() const;
+
+  /// The lists that a walk fills, kept with their room from one move to the next.
+  struct Room;
+
   CollisionFlags flags;
   Vec3 lastPosition;  ///< Where the last move left the object.
   Quat lastRotation;  ///< And how it faced.
   scene::Objects ignored;
+  mutable Kept kept;
+  std::unique_ptr<Room> room;
 };
 
 }  // namespace brindlemoor::physics

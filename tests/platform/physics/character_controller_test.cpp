@@ -137,6 +137,34 @@ TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalWalkingOrTurningButPassesI
   EXPECT_THAT(walker.object().position(), IsNear({}));
 }
 
+TEST_F(Character, MeetsAnotherLongAnimalAsItIsNowOnceItsBodyTurnOrScaleHasChanged) {
+  layLand(60);
+  // The same horse as above, standing; one that walks up to its rump from behind, then backs off, each time.
+  CharacterController& standing = objectAt({}).add<CharacterController>(0.5f, 1.6f);
+  standing.blocksCharacters = true;
+  standing.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+  CharacterController& walker = objectAt({0, 0, -6}).add<CharacterController>(0.5f, 1.6f);
+  walker.blocksCharacters = true;
+  walker.body = standing.body;
+  const auto stopsAt = [&] {
+    const float z = walk(walker, {0, 0, 10}).z;
+    walk(walker, {0, 0, -6 - walker.object().position().z});
+    return z;
+  };
+  EXPECT_NEAR(stopsAt(), -0.8f - 1.2f, 0.03f);
+  // Its rump reaches further back.
+  standing.body.front().from.z = -1.5f;
+  EXPECT_NEAR(stopsAt(), -1.8f - 1.2f, 0.03f);
+  // Stretched along its length.
+  standing.object().setLocalScale({1, 1, 1.5f});
+  EXPECT_NEAR(stopsAt(), -2.55f - 1.2f, 0.03f);
+  // Turned about, it shows its head instead.
+  standing.object().setLocalScale(Vec3(1));
+  standing.object().setRotation(math::euler(0, 180, 0));
+  EXPECT_NEAR(stopsAt(), -1.2f - 1.2f, 0.03f);
+  EXPECT_THAT(standing.object().position(), IsNear({}));
+}
+
 TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
   // A platform a hand high, and a log lying across the way.
   layLand(40, {block({0, 0, 5}, {4, 0.2f, 4}), block({6, 0, 1.2f}, {4, 0.72f, 0.7f})});
