@@ -148,22 +148,32 @@ void CharacterController::keepMeasures() const {
 }
 
 const CharacterController::Kept& CharacterController::standing() const {
-  keepMeasures();
   const Mat4& matrix = object().matrix();
   const Quat turned = object().rotation();
+  const Kept::Measures measures{center, radius, height};
+  // Most often, nothing has changed since the last walker looked.
+  if (kept.hasPose && isSame(kept.matrix, matrix) && isSame(kept.turned, turned) && isSame(kept.measures, measures) &&
+      isSame(kept.body, body))
+    return kept;
+  keepMeasures();
   if (kept.hasPose && isSame(kept.matrix, matrix) && isSame(kept.turned, turned)) return kept;
   kept.matrix = matrix;
   kept.turned = turned;
   kept.feet = object().toWorld(ownFeet());
   kept.hasPose = true;
   kept.hasShape = false;
-  const Vec3 scale = object().worldScale();
+  reachAt(object().worldScale());
+  return kept;
+}
+
+float CharacterController::reachAt(Vec3 scale) const {
+  keepMeasures();
   if (!kept.hasReach || !isSame(kept.scale, scale)) {
     kept.scale = scale;
     kept.reach = reachAround();
     kept.hasReach = true;
   }
-  return kept;
+  return kept.reach;
 }
 
 const CharacterController::Kept& CharacterController::standingShape() const {
@@ -176,9 +186,9 @@ const CharacterController::Kept& CharacterController::standingShape() const {
   return kept;
 }
 
-const CharacterController::Kept& CharacterController::turnedAs(Quat turned) const {
+const CharacterController::Kept& CharacterController::turnedAs(Quat turned, Vec3 scale) const {
   keepMeasures();
-  keepOffsets(turned, object().worldScale());
+  keepOffsets(turned, scale);
   return kept;
 }
 
@@ -243,7 +253,8 @@ class CharacterController::Walk {
       : feet(start),
         character(character),
         room(room),
-        size(character.shape().scaled(character.object().worldScale()).size),
+        scale(character.object().worldScale()),
+        size(character.shape().scaled(scale).size),
         radius(size.x / 2),
         step(std::min(character.stepOffset, size.y - size.x)),
         steepest(std::cos(math::radians(character.slopeLimit))),
@@ -312,7 +323,7 @@ class CharacterController::Walk {
       const float apart = glm::length(math::flat(otherFeet - feet));
       const float otherReach = standing ? standing->reach : other->collider.bodyReach();
       if (!reach) {
-        if (!looseReach) looseReach = character.standing().reach + glm::length(math::flat(displacement));
+        if (!looseReach) looseReach = character.reachAt(scale) + glm::length(math::flat(displacement));
         if (apart > *looseReach + otherReach) continue;
         reach = reachOf(shapeAt(feet), feet) + glm::length(math::flat(displacement));
       }
@@ -473,7 +484,7 @@ class CharacterController::Walk {
 
   /// The character's own shape about its feet, as it faces through the move.
   const Kept& turnedShape() const {
-    if (!ownShape) ownShape = &character.turnedAs(turned);
+    if (!ownShape) ownShape = &character.turnedAs(turned, scale);
     return *ownShape;
   }
   const std::vector<Limb>& offsets() const { return turnedShape().offsets; }
@@ -598,6 +609,7 @@ class CharacterController::Walk {
   /// As it stood where its last move left it, and faced so; the same for every body.
   mutable bool hasPlacedShape = false;
   std::vector<Part>& obstacles = world.scratch;
+  const Vec3 scale;  ///< Of the object in the world.
   const Vec3 size;
   const float radius;
   const float step;

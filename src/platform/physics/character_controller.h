@@ -127,10 +127,12 @@ class CharacterController : public Collider {
   void keepMeasures() const;
   /// Its feet and reach where it now stands.
   const Kept& standing() const;
+  /// `reachAround()` at that scale, which must be its present one.
+  float reachAt(Vec3 scale) const;
   /// And its shape there.
   const Kept& standingShape() const;
-  /// With the offsets for that turn at its present scale.
-  const Kept& turnedAs(Quat turned) const;
+  /// With the offsets for that turn at that scale, which must be its present one.
+  const Kept& turnedAs(Quat turned, Vec3 scale) const;
   void keepOffsets(Quat turned, Vec3 scale) const;
   /// Of the kept offsets.
   const Balls& offsetBalls() const;
