@@ -83,7 +83,7 @@ Result playOpenLevel(Trial& trial, float freeMinutes) {
   const double limit = isFree ? freeMinutes * 60 + longestLevel : isIdle ? longestIdle : longestLevel;
   Measures measures;
   const auto result = [&](Outcome outcome, std::string detail = {}) {
-    return Result{outcome, time::now() - start, std::move(detail), measures};
+    return Result{outcome, time::now() - start, std::move(detail), std::move(measures)};
   };
 
   for (StandstillWatch watch;; trial.play()) {

@@ -11,6 +11,8 @@ namespace {
 constexpr std::uint64_t framesBetweenLooks = 60;
 /// The side of a square of ground in which the scattered crowns are sorted.
 constexpr float squareSize = 8;
+/// How far the camera may go before the scattered crowns near it are gathered again.
+constexpr float nearCrownsAllowance = 2;
 
 Vec2 acrossOf(Vec3 point) { return {point.x, point.z}; }
 
@@ -36,7 +38,7 @@ void Measures::afterFrame() {
     findTrees();
   }
   if (isCameraInside(step)) cameraInsideSeconds += step;
-  const std::vector<physics::Overlap> overlaps = physics::moversInSolids(tolerance);
+  const std::vector<physics::Overlap> overlaps = solids.moversInSolids(tolerance);
   if (!overlaps.empty()) overlapSeconds += step;
   for (const physics::Overlap& overlap : overlaps) {
     secondsOf[nameOf(overlap.object) + " in " + nameOf(overlap.other)] += step;
@@ -75,6 +77,7 @@ void Measures::findTrees() {
 }
 
 void Measures::sortCrowns() {
+  nearCrownsReach = -1;
   crownSquares.clear();
   squareColumns = squareRows = 0;
   if (crowns.empty()) return;
@@ -98,24 +101,36 @@ void Measures::sortCrowns() {
   }
 }
 
-bool Measures::isInScatteredCrown(Vec3 point, float radius) const {
-  // A crown reaches a sphere only if the squares that each covers meet.
+void Measures::gatherNearCrowns(Vec3 point, float radius) {
+  nearCrowns.clear();
+  nearCrownsCentre = point;
+  nearCrownsReach = radius + nearCrownsAllowance;
+  if (crownSquares.empty()) return;
+  // A little wider, for rounding: a crown that the sphere may reach from anywhere within the allowance.
+  const float wide = nearCrownsReach + 0.01f;
   const Vec2 size{float(squareColumns), float(squareRows)};
-  const Vec2 low = (acrossOf(point) - radius - squaresCorner) / squareSize;
-  const Vec2 high = (acrossOf(point) + radius - squaresCorner) / squareSize;
-  if (crownSquares.empty() || !glm::all(glm::lessThan(low, size)) || !glm::all(glm::greaterThanEqual(high, Vec2(0)))) {
-    return false;
-  }
+  const Vec2 low = (acrossOf(point) - wide - squaresCorner) / squareSize;
+  const Vec2 high = (acrossOf(point) + wide - squaresCorner) / squareSize;
+  if (!glm::all(glm::lessThan(low, size)) || !glm::all(glm::greaterThanEqual(high, Vec2(0)))) return;
   const glm::ivec2 first(glm::max(glm::floor(low), Vec2(0)));
   const glm::ivec2 last(glm::min(glm::floor(high), size - 1.0f));
   for (int row = first.y; row <= last.y; ++row) {
     for (int column = first.x; column <= last.x; ++column) {
       for (const std::uint32_t index : crownSquares[row * squareColumns + column]) {
-        if (isInCrown(crowns[index], point, radius)) return true;
+        if (glm::distance(point, crowns[index].middle) <= crowns[index].reach + wide) nearCrowns.push_back(index);
       }
     }
   }
-  return false;
+  std::ranges::sort(nearCrowns);
+  nearCrowns.erase(std::ranges::unique(nearCrowns).begin(), nearCrowns.end());
+}
+
+bool Measures::isInScatteredCrown(Vec3 point, float radius) {
+  // Whatever the sphere reaches stands within reach of where the crowns near it were gathered.
+  if (nearCrownsReach < 0 || glm::distance(point, nearCrownsCentre) + radius > nearCrownsReach) {
+    gatherNearCrowns(point, radius);
+  }
+  return std::ranges::any_of(nearCrowns, [&](std::uint32_t index) { return isInCrown(crowns[index], point, radius); });
 }
 
 bool Measures::isInCrown(const Crown& crown, Vec3 point, float radius) const {
@@ -140,7 +155,7 @@ bool Measures::isCameraInside(double step) {
   const float radius = glm::distance(eye.position() + corner * (camera->nearClip / cornerDepth), middle);
 
   std::optional<std::string> inside;
-  if (const auto solid = physics::sphereInSolids(middle, radius, tolerance)) inside = nameOf(solid->object);
+  if (const auto solid = solids.sphereInSolids(middle, radius, tolerance)) inside = nameOf(solid->object);
   if (!inside && isInScatteredCrown(middle, radius)) inside = "a tree";
   for (const Ref<art::Trees>& tree : singleTrees) {
     if (inside || !tree) continue;

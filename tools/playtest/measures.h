@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art/valley/plants.h"
+#include "platform/physics/queries.h"
 
 namespace brindlemoor::playtest {
 
@@ -34,7 +35,8 @@ class Measures {
   void sortCrowns();
   bool isCameraInside(double step);
   bool isInCrown(const Crown& crown, Vec3 point, float radius) const;
-  bool isInScatteredCrown(Vec3 point, float radius) const;
+  bool isInScatteredCrown(Vec3 point, float radius);
+  void gatherNearCrowns(Vec3 point, float radius);
 
   double lastNow = -1;
   std::uint64_t treesFoundAt = 0;
@@ -48,7 +50,13 @@ class Measures {
   std::vector<std::vector<std::uint32_t>> crownSquares;
   Vec2 squaresCorner{};
   int squareColumns = 0, squareRows = 0;
+  /// The scattered crowns that may reach a sphere within `nearCrownsReach` of `nearCrownsCentre`, gathered again once
+  /// the camera leaves that.
+  std::vector<std::uint32_t> nearCrowns;
+  Vec3 nearCrownsCentre{};
+  float nearCrownsReach = -1;
   std::vector<Ref<art::Trees>> singleTrees;
+  physics::SolidsWatch solids;
   std::map<std::string, double> secondsOf;  ///< "the camera in Track", "Thunder in Comet"
 };
 

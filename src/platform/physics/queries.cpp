@@ -1,5 +1,7 @@
 #include "platform/physics/queries.h"
 
+#include <unordered_map>
+
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "platform/physics/world.h"
@@ -126,36 +128,135 @@ bool isCheckedSolid(const Proxy& proxy) { return isMovingSolid(proxy) || proxy.i
 
 }  // namespace
 
-std::vector<Overlap> moversInSolids(float tolerance) {
+namespace {
+
+/// Beyond a body's or a sphere's bounds, how far the still solids near it are kept: it may move this far before they
+/// are gathered again.
+constexpr float keptReach = 3;
+
+/// Whether one box lies wholly inside another.
+bool contains(const Bounds& outer, const Bounds& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+}  // namespace
+
+struct SolidsWatch::State {
+  /// A still solid part with its bounds, as the world's index holds them.
+  struct Still {
+    Bounds bounds;
+    Part part;
+  };
+  /// The still solid parts that reach into a box around a body or the sphere.
+  struct Near {
+    std::optional<Bounds> reach;
+    std::vector<Still> parts;
+  };
+  struct Body {
+    const Proxy* proxy;
+    Convex convex;
+    Bounds bounds;
+  };
+
+  std::uint64_t stamp = 0;
+  std::unordered_map<const Proxy*, Near> nears;  ///< The sphere's under null.
+  std::vector<Body> bodies;
+
+  /// What is kept near a body or the sphere whose bounds these are.
+  const Near& nearOf(World& world, const Proxy* proxy, const Bounds& bounds) {
+    if (std::exchange(stamp, world.solidsStamp()) != world.solidsStamp()) nears.clear();
+    Near& near = nears[proxy];
+    if (!near.reach || !contains(*near.reach, bounds)) {
+      near.reach = {bounds.min - keptReach, bounds.max + keptReach};
+      near.parts.clear();
+      // Movers are taken as they stand each time; the rest stay where they are until they are moved, and so become
+      // movers.
+      world.collect(Role::Solid, *near.reach, world.scratch);
+      for (const Part& part : world.scratch) {
+        if (!part.owner->isMover) near.parts.push_back({part.convex.bounds(), part});
+      }
+    }
+    return near;
+  }
+};
+
+SolidsWatch::SolidsWatch() : state(std::make_unique<State>()) {}
+SolidsWatch::SolidsWatch(SolidsWatch&&) noexcept = default;
+SolidsWatch& SolidsWatch::operator=(SolidsWatch&&) noexcept = default;
+SolidsWatch::~SolidsWatch() = default;
+
+// Of the pairs that the world's index would give, those whose own bounds do not meet are left out: they reach no
+// depth into each other.
+std::vector<Overlap> SolidsWatch::moversInSolids(float tolerance) {
   World& world = World::current();
   world.catchUp();
-  const std::vector<Proxy*>& movers = world.allMovers();
-  std::vector<Overlap> found;
-  for (const Proxy* mover : movers) {
+  std::vector<State::Body>& bodies = state->bodies;
+  bodies.clear();
+  for (const Proxy* mover : world.allMovers()) {
     if (!isMovingSolid(*mover)) continue;
     const Convex body = mover->convex();
-    // Scenery that characters pass through is neither a body nor an obstacle.
-    world.collect(Role::Solid, body.bounds(), world.scratch, false);
-    for (const auto& [convex, owner] : world.scratch) {
-      if (!isCheckedSolid(*owner) || isWithin(owner->object(), mover->object()) ||
-          isWithin(mover->object(), owner->object())) {
+    bodies.push_back({mover, body, body.bounds()});
+  }
+  std::vector<Overlap> found;
+  const auto note = [&](const Proxy& mover, const Proxy& owner, float depth) {
+    if (depth <= tolerance) return;
+    const auto known = std::ranges::find_if(found, [&](const Overlap& overlap) {
+      return overlap.object.get() == &mover.object() && overlap.other.get() == &owner.object();
+    });
+    if (known == found.end()) {
+      found.push_back({mover.object(), owner.object(), depth});
+    } else {
+      known->depth = std::max(known->depth, depth);
+    }
+  };
+  const auto isApart = [](const Proxy& one, const Proxy& other) {
+    return !isWithin(one.object(), other.object()) && !isWithin(other.object(), one.object());
+  };
+  for (const State::Body& body : bodies) {
+    for (const auto& [bounds, part] : state->nearOf(world, body.proxy, body.bounds).parts) {
+      if (!bounds.overlaps(body.bounds) || !part.owner->isObstacle() || !isApart(*part.owner, *body.proxy)) continue;
+      note(*body.proxy, *part.owner, -nearest(body.convex, part.convex).distance);
+    }
+    // Once a pair, from the one that came first.
+    for (const State::Body& other : bodies) {
+      if (other.proxy->serial < body.proxy->serial || !other.bounds.overlaps(body.bounds) ||
+          !isApart(*other.proxy, *body.proxy)) {
         continue;
       }
-      if (isMovingSolid(*owner) && owner->serial < mover->serial) continue;
-      const float depth = -nearest(body, convex).distance;
-      if (depth <= tolerance) continue;
-      const auto known = std::ranges::find_if(found, [&](const Overlap& overlap) {
-        return overlap.object.get() == &mover->object() && overlap.other.get() == &owner->object();
-      });
-      if (known == found.end()) {
-        found.push_back({mover->object(), owner->object(), depth});
-      } else {
-        known->depth = std::max(known->depth, depth);
-      }
+      note(*body.proxy, *other.proxy, -nearest(body.convex, other.convex).distance);
     }
   }
   return found;
 }
+
+std::optional<Overlap> SolidsWatch::sphereInSolids(Vec3 center, float radius, float tolerance) {
+  World& world = World::current();
+  world.catchUp();
+  const btSphereShape sphere(radius);
+  const Convex probe = Convex::at(sphere, center);
+  const Bounds bounds = Bounds::between(center, center, radius);
+  const auto reaches = [&](const Proxy& owner, const Convex& convex) {
+    return !owner.isTrigger && !owner.isLoose && -nearest(probe, convex).distance > tolerance;
+  };
+  // A sphere well above the land under it is clear of it.
+  bool isInside = std::ranges::any_of(world.terrains(), [&](const Proxy* terrain) {
+    return !terrain->staysAbove(center, center, radius) && -clearance(*terrain->land, center, radius) > tolerance;
+  });
+  for (const auto& [partBounds, part] : state->nearOf(world, nullptr, bounds).parts) {
+    if (isInside) break;
+    isInside = !part.owner->isMover && partBounds.overlaps(bounds) && reaches(*part.owner, part.convex);
+  }
+  // The world's index holds the movers' bounds already, a little wider.
+  const btDbvtVolume volume = btDbvtVolume::FromMM(toBullet(bounds.min), toBullet(bounds.max));
+  for (const Proxy* mover : world.allMovers()) {
+    if (isInside) break;
+    isInside = !mover->isTrigger && Intersect(mover->leaf->volume, volume) && reaches(*mover, mover->convex());
+  }
+  // Which it is deepest in, as a question put afresh finds it.
+  return isInside ? physics::sphereInSolids(center, radius, tolerance) : std::nullopt;
+}
+
+std::vector<Overlap> moversInSolids(float tolerance) { return SolidsWatch().moversInSolids(tolerance); }
 
 std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance) {
   World& world = World::current();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,24 @@ std::vector<Overlap> moversInSolids(float tolerance);
 /// The deepest that a solid collider (but a loose rigid body) or the terrain reaches into a sphere, when deeper than
 /// `tolerance`.
 std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance);
+
+/// Puts those two questions again after every frame for less than they cost afresh, with the same answers: it keeps
+/// the still solids near each body and near the sphere until one moves out of their reach or a solid collider comes or
+/// goes, and tests two bodies only when their bounds meet.
+class SolidsWatch {
+ public:
+  SolidsWatch();
+  SolidsWatch(SolidsWatch&&) noexcept;
+  SolidsWatch& operator=(SolidsWatch&&) noexcept;
+  ~SolidsWatch();
+
+  std::vector<Overlap> moversInSolids(float tolerance);
+  std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
 
 /// How far, across the ground, the solid colliders of a body that is placed rather than moved as a character must go
 /// to stand clear of the still obstacles that they reach into from the side, and of the other bodies unless `against`

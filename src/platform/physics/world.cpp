@@ -1,5 +1,7 @@
 #include "platform/physics/world.h"
 
+#include <atomic>
+
 #include "platform/physics/rigid_body.h"
 
 namespace brindlemoor::physics {
@@ -17,10 +19,18 @@ btDbvtVolume volumeOf(const Proxy& proxy) {
 
 Proxy& proxyOf(const btDbvtNode& leaf) { return *static_cast<Proxy*>(leaf.data); }
 
+std::uint64_t newStamp() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 }  // namespace
+
+World::World() : stamp(newStamp()) {}
 
 void World::add(Proxy& proxy) {
   proxy.serial = ++lastSerial;
+  if (!proxy.isTrigger) stamp = newStamp();
   if (proxy.isConvex()) {
     proxy.leaf = indexOf(proxy).tree.insert(volumeOf(proxy), &proxy);
     ++indexOf(proxy).arrivals;
@@ -32,6 +42,7 @@ void World::add(Proxy& proxy) {
 }
 
 void World::remove(Proxy& proxy) {
+  if (!proxy.isTrigger) stamp = newStamp();
   if (proxy.leaf) {
     indexOf(proxy).tree.remove(proxy.leaf);
   } else {

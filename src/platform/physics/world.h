@@ -48,6 +48,8 @@ class World : public scene::Service {
  public:
   static World& current() { return scene::service<World>(); }
 
+  World();
+
   void add(Proxy& proxy);
   void remove(Proxy& proxy);
   void noteMoved(Proxy& proxy);
@@ -78,6 +80,9 @@ class World : public scene::Service {
   const Proxy* terrainAt(Vec3 point) const;
   /// Made when a rigid body first comes loose.
   Dynamics& dynamics();
+  /// Changes whenever a solid collider comes or goes, and differs between worlds, so that what a query keeps of the
+  /// still ones holds while it stays.
+  std::uint64_t solidsStamp() const { return stamp; }
 
   /// Room for the parts of a query that runs no game code meanwhile, which saves it an allocation.
   std::vector<Part> scratch;
@@ -105,6 +110,7 @@ class World : public scene::Service {
   std::unique_ptr<Dynamics> simulation;
   TriggerWatch watch;
   std::uint64_t lastSerial = 0;
+  std::uint64_t stamp;
 };
 
 }  // namespace brindlemoor::physics

@@ -87,6 +87,83 @@ TEST_F(Queries, WhatReachesIntoWhatCountsBodiesAndSolidsDeeperThanTheTolerance) 
   }
 }
 
+TEST_F(Queries, AWatchAnswersAsAFreshQueryWhileBodiesMoveAndSolidsComeAndGo) {
+  // The wall of the scenery is from z = 19.5 to 20.5.
+  scene::Object& horse = objectAt({0, 0, 10}, "horse");
+  horse.add<CharacterController>(0.5f, 2);
+  scene::Object& pony = objectAt({-6, 0, 10}, "pony");
+  pony.add<CharacterController>(0.5f, 2);
+  scene::Object* fence = nullptr;
+  SolidsWatch watch;
+  const auto pairsOf = [](const std::vector<Overlap>& overlaps) {
+    std::vector<std::string> pairs;
+    for (const Overlap& overlap : overlaps) pairs.push_back(overlap.object->name() + " " + overlap.other->name());
+    std::ranges::sort(pairs);
+    return pairs;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> pairs;
+    Vec3 sphere;
+    const char* sphereIn;
+  };
+  const Case cases[] = {
+      {"apart", [] {}, {}, {0, 1, 12}, nullptr},
+      {"into the wall",
+       [&] {
+         horse.setPosition({0, 0, 19.3f});
+       },
+       {"horse scenery"},
+       {0, 1, 20.2f},
+       "scenery"},
+      {"a step back",
+       [&] {
+         horse.setPosition({0, 0, 18.9f});
+       },
+       {},
+       {0, 1, 18.9f},
+       "horse"},
+      {"a fence comes",
+       [&] {
+         fence = &objectAt({0, 1, 18.9f}, "fence");
+         fence->add<BoxCollider>(Vec3(2, 1, 0.2f));
+       },
+       {"horse fence"},
+       {0.9f, 1, 18.9f},
+       "fence"},
+      {"the fence goes", [&] { fence->get<BoxCollider>()->setEnabled(false); }, {}, {0.9f, 1, 18.9f}, nullptr},
+      {"the pony comes close",
+       [&] {
+         pony.setPosition({0.7f, 0, 18.9f});
+       },
+       {"horse pony"},
+       {0.9f, 1, 18.9f},
+       "pony"},
+      {"both go off together",
+       [&] {
+         horse.setPosition({30, 0, -30});
+         pony.setPosition({30.7f, 0, -30});
+       },
+       {"horse pony"},
+       {0.9f, 1, 18.9f},
+       nullptr},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.change();
+    EXPECT_EQ(pairsOf(watch.moversInSolids(0.03f)), each.pairs);
+    EXPECT_EQ(pairsOf(watch.moversInSolids(0.03f)), pairsOf(moversInSolids(0.03f)));
+    const auto inside = watch.sphereInSolids(each.sphere, 0.1f, 0.03f);
+    const auto fresh = sphereInSolids(each.sphere, 0.1f, 0.03f);
+    ASSERT_EQ(inside.has_value(), each.sphereIn != nullptr);
+    ASSERT_EQ(fresh.has_value(), inside.has_value());
+    if (inside) {
+      EXPECT_EQ(inside->object->name(), each.sphereIn);
+    }
+  }
+}
+
 TEST_F(Queries, OnlyCamerasMeetWhatKeepsThemOutAndAPlacedBodyIsToldTheWayOutSideways) {
   scene::Object& crown = objectAt({0, 1, 12}, "crown");
   auto& leaves = crown.add<SphereCollider>(1.0f);
