@@ -1,6 +1,8 @@
 #include "modes/race/ranking.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "modes/race/race_mode_manager.h"
 
@@ -19,12 +21,20 @@ Vec3 TrackSpline::ProjectPointOnSegment(Vec3 a, Vec3 b, Vec3 point) {
 
 float TrackSpline::GetDistanceAlongSpline(Vec3 position) const {
   float best = std::numeric_limits<float>::max(), result = 0, sum = 0;
+  // Every racer measures itself against every segment in every frame. A segment whose square distance is above the
+  // best one's cannot be nearer, so only the others need a square root; and each point is read once.
+  float bestSquare = std::numeric_limits<float>::infinity();
+  Vec3 end = segmentLengths.empty() ? Vec3() : points[0]->position();
   for (std::size_t i = 0; i < segmentLengths.size(); ++i) {
-    const Vec3 start = points[i]->position();
-    const Vec3 nearest = ProjectPointOnSegment(start, points[i + 1]->position(), position);
-    if (const float distance = glm::distance(position, nearest); distance < best) {
-      best = distance;
-      result = sum + glm::distance(start, nearest);
+    const Vec3 start = std::exchange(end, points[i + 1]->position());
+    const Vec3 nearest = ProjectPointOnSegment(start, end, position);
+    const Vec3 offset = position - nearest;
+    if (const float square = glm::dot(offset, offset); square <= bestSquare) {
+      if (const float distance = std::sqrt(square); distance < best) {
+        best = distance;
+        bestSquare = square;
+        result = sum + glm::distance(start, nearest);
+      }
     }
     sum += segmentLengths[i];
   }
