@@ -177,5 +177,42 @@ TEST_F(Track, MeasuresToItsNearestPoint) {
   for (const auto& [point, distance] : cases) EXPECT_FLOAT_EQ(track.GetDistanceAlongSpline(point), distance);
 }
 
+// A course that comes back past its start, with points that repeat, as the tracks' do: the nearest segment may lie
+// anywhere along it, and the answer must be the one that measuring every segment in turn gives, to the bit.
+TEST_F(Track, FindsTheNearestOfManySegmentsWhereverItLiesAndFollowsAPointThatMoves) {
+  auto& track = make<TrackSpline>([](TrackSpline& spline) {
+    for (int i = 0; i <= 60; ++i) {
+      const float turn = glm::radians(float(std::min(i, 55)) * 6.5f);
+      spline.points.emplace_back(
+          spline.object().addChild("Point", Vec3(std::sin(turn), 0, 1 - std::cos(turn)) * 40.0f));
+      if (i % 17 == 0) spline.points.emplace_back(spline.object().addChild("Point", spline.points.back()->position()));
+    }
+  });
+  const auto everySegment = [&](Vec3 position) {
+    float best = std::numeric_limits<float>::max(), result = 0, sum = 0;
+    for (std::size_t i = 0; i + 1 < track.points.size(); ++i) {
+      const Vec3 a = track.points[i]->position();
+      const Vec3 nearest = TrackSpline::ProjectPointOnSegment(a, track.points[i + 1]->position(), position);
+      if (const float distance = glm::distance(position, nearest); distance < best) {
+        best = distance;
+        result = sum + glm::distance(a, nearest);
+      }
+      sum += track.segmentLengths[i];
+    }
+    return result;
+  };
+  math::Random random(7);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 2000; ++i) {
+      const Vec3 position(random.range(-60.0f, 60.0f), random.range(-2.0f, 2.0f), random.range(-30.0f, 110.0f));
+      ASSERT_EQ(track.GetDistanceAlongSpline(position), everySegment(position))
+          << "at " << position.x << ", " << position.y << ", " << position.z;
+    }
+    // The track is read as it stands: a point moved far away draws the racers near it to its segments.
+    track.points[30]->setPosition({300, 0, 300});
+    EXPECT_EQ(track.GetDistanceAlongSpline({290, 0, 290}), everySegment({290, 0, 290}));
+  }
+}
+
 }  // namespace
 }  // namespace brindlemoor

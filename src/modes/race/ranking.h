@@ -19,7 +19,20 @@ class TrackSpline : public scene::Component {
   std::vector<float> segmentLengths;
 
  private:
+  /// Bounds of a run of neighbouring segments.
+  struct Run {
+    Vec3 min, max;
+    float reach = 0;  ///< The largest size of a coordinate within them.
+  };
+  static constexpr std::size_t runLength = 8;
+
   void onCreate() override;
+  /// Reads the points as they stand now, and bounds again the runs when a point has moved.
+  void readPoints() const;
+
+  mutable std::vector<Vec3> at;  ///< Of the points that the segments join, where they stood when last read.
+  mutable std::vector<Run> runs;
+  mutable std::vector<float> nearestBounds;  ///< Of each run, to the position asked about.
 };
 
 /// Makes its object a racer, and knows how far it has come.

@@ -1,5 +1,8 @@
 #include "scenes/racing/opponents.h"
 
+#include <bit>
+#include <memory>
+
 #include "art/venues/racecourse.h"
 #include "modes/race/pacer.h"
 #include "modes/race/ranking.h"
@@ -32,11 +35,53 @@ float lineAside(const Field& field, float lane, float along) {
   return aside;
 }
 
+/// A field's line, which all its opponents follow and which they ask, many times a frame, where each racer is.
+class FieldLine {
+ public:
+  explicit FieldLine(art::Line line) : line(std::move(line)) {}
+
+  Vec3 point(float along, float aside) const { return line.point(along, aside); }
+
+  /// How far right of the middle of the line a racer is, worked out again only once it has moved.
+  float asideOf(const RacerProgress& racer) {
+    const float along = racer.distanceAlongTrack;
+    const Vec3 position = racer.object().position();
+    auto seen = std::ranges::find(lastSeen, &racer, &Seen::racer);
+    if (seen == lastSeen.end()) {
+      seen = lastSeen.insert(lastSeen.end(), {&racer});
+    } else if (seen->along == std::bit_cast<std::uint32_t>(along) && seen->position == bitsOf(position)) {
+      return seen->aside;
+    }
+    seen->along = std::bit_cast<std::uint32_t>(along);
+    seen->position = bitsOf(position);
+    // The line's own turn there, which has no pitch or roll.
+    const Vec3 across = math::angleAxis(line.yaw(along), math::up) * math::right;
+    return seen->aside = glm::dot(position - line.point(along), across);
+  }
+
+ private:
+  using Bits = std::array<std::uint32_t, 3>;
+  static Bits bitsOf(Vec3 v) {
+    return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y), std::bit_cast<std::uint32_t>(v.z)};
+  }
+  /// Of a racer, where it was when last asked about, to the bit, and how far aside that was.
+  struct Seen {
+    const RacerProgress* racer;
+    std::uint32_t along = 0;
+    Bits position{};
+    float aside = 0;
+  };
+
+  const art::Line line;
+  std::vector<Seen> lastSeen;
+};
+
 /// Bends the next stretch of an opponent's line round the player, and round the opponents quicker than it, since
 /// racers pass through each other. Squeezed, it drops in behind.
 class GivingWay : public scene::Component {
  public:
-  GivingWay(art::Line line, scene::Object& player, int rank) : line(std::move(line)), player(player), rank(rank) {}
+  GivingWay(std::shared_ptr<FieldLine> line, scene::Object& player, int rank)
+      : line(std::move(line)), player(player), rank(rank) {}
 
   std::vector<Vec2> course;  ///< Of each waypoint: metres along the track, and aside.
 
@@ -81,12 +126,12 @@ class GivingWay : public scene::Component {
     constexpr float alongside = 6, squeezed = 2.5f, droppingBack = 2;
     const float along = own->distanceAlongTrack;
     const auto first = std::ranges::upper_bound(course, along, {}, [](Vec2 place) { return place.x; });
-    std::vector<float> asides;
+    asides.clear();
     for (auto each = first; each != course.end() && each->x < along + 9; ++each) asides.push_back(each->y);
     // Nothing moves while it plans, so where each stands aside is read once.
     std::optional<float> ownAsideRead;
-    const auto ownAside = [&] { return ownAsideRead ? *ownAsideRead : *(ownAsideRead = asideOf(*own)); };
-    std::vector<std::pair<const Rival*, float>> near;  ///< With how far aside each is.
+    const auto ownAside = [&] { return ownAsideRead ? *ownAsideRead : *(ownAsideRead = line->asideOf(*own)); };
+    near.clear();
     for (Rival& rival : rivals) {
       if (!rival.progress || !rival.progress->object().activeInHierarchy()) continue;
       const float ahead = rival.progress->distanceAlongTrack - along;
@@ -94,7 +139,7 @@ class GivingWay : public scene::Component {
         rival.side = 0;
         continue;
       }
-      const float taken = asideOf(*rival.progress), room = std::abs(ownAside() - taken);
+      const float taken = line->asideOf(*rival.progress), room = std::abs(ownAside() - taken);
       if (std::abs(ahead) > alongside || rival.side == 0) {
         // Round the player on the far side when it hugs the rail; round an opponent on the side it is already on.
         const bool isByRail = rival.isPlayer && std::abs(taken) + rival.berth > outermost;
@@ -108,7 +153,7 @@ class GivingWay : public scene::Component {
     for (float& aside : asides) aside = std::clamp(aside, -outermost, outermost);
     for (std::size_t i = 0; i < asides.size(); ++i) {
       const auto index = std::size_t(first - course.begin()) + i;
-      runner->waypoints[index] = line.point(course[index].x, asides[i]);
+      runner->waypoints[index] = line->point(course[index].x, asides[i]);
     }
     // No room beside one that is level with it or just ahead: it eases off until it is behind.
     for (const auto& [rival, taken] : near) {
@@ -121,22 +166,19 @@ class GivingWay : public scene::Component {
     }
   }
 
-  float asideOf(const RacerProgress& racer) const {
-    const float along = racer.distanceAlongTrack;
-    // The line's own turn there, which has no pitch or roll.
-    const Vec3 across = math::angleAxis(line.yaw(along), math::up) * math::right;
-    return glm::dot(racer.object().position() - line.point(along), across);
-  }
-
-  art::Line line;
+  std::shared_ptr<FieldLine> line;
   Ref<scene::Object> player;
   int rank;
   Ref<animal::WaypointRunner> runner;
   Ref<RacerProgress> own;
   std::vector<Rival> rivals;
+  // Kept from frame to frame for their room.
+  std::vector<float> asides;
+  std::vector<std::pair<const Rival*, float>> near;  ///< With how far aside each is.
 };
 
-void sendRunning(scene::Object& horse, const Field& field, float lane, int rank, scene::Object& player) {
+void sendRunning(scene::Object& horse, const Field& field, const std::shared_ptr<FieldLine>& line, float lane, int rank,
+                 scene::Object& player) {
   addLegs(horse.setTag(tags::opponent), art::Species::Stallion);
   // Nor the player's horse nor another can run through it.
   horse.get<physics::CharacterController>()->blocksCharacters = true;
@@ -146,7 +188,7 @@ void sendRunning(scene::Object& horse, const Field& field, float lane, int rank,
   pacer.dueAfter = field.winningTime() * (1 + finishingGap * float(rank));
   pacer.dash = dashes.at(rank);
 
-  auto& manners = horse.add<GivingWay>(field.line, player, rank);
+  auto& manners = horse.add<GivingWay>(line, player, rank);
   auto& runner = horse.add<animal::WaypointRunner>();
   runner.jumpsObstacles = false;
   const float pullUpAt = field.line.length() + art::Racecourse::runOut - 5 - float(rank % 3) * 1.5f;
@@ -174,12 +216,13 @@ Pose Field::startPose(int stall) const { return line.pose(-1.3f, art::stallAside
 
 Opponents addOpponents(scene::Object& parent, const Field& field, scene::Object& player, scene::Object& camera) {
   Opponents all;
+  const auto line = std::make_shared<FieldLine>(field.line);
   for (int rank = 0; rank < field.opponents; ++rank) {
     // The quickest start beside the player, to either side in turn.
     const int stall = field.playersStall() + (rank % 2 ? 1 : -1) * (rank / 2 + 1);
     const Racer racer = addRacer(parent, field.startPose(stall), field.turnout, rank + 1);
     racer.rider.get<render::Renderer>()->castsShadow = false;
-    sendRunning(racer.horse, field, art::stallAside(stall, field.stalls()), rank, player);
+    sendRunning(racer.horse, field, line, art::stallAside(stall, field.stalls()), rank, player);
     all.racers.emplace_back(hidden(racer.root));
     all.placeLabels.emplace_back(addPlaceLabel(racer.horse, camera));
 
