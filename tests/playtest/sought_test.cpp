@@ -6,6 +6,8 @@ namespace brindlemoor::playtest {
 namespace {
 
 class Mark : public scene::Component {};
+class Other : public scene::Component {};
+class SpecialMark : public Mark {};
 
 class Sought : public GameTest {};
 
@@ -20,6 +22,9 @@ TEST_F(Sought, FindsWhatASearchWouldAfterEveryRearrangement) {
   const std::pair<std::string, std::function<void()>> changes[] = {
       {"nothing", [] {}},
       {"a mark comes", [&] { holder.add<Mark>(); }},
+      {"something else comes", [&] { first.add<Other>(); }},
+      {"a mark of another class comes", [&] { second.add<SpecialMark>(); }},
+      {"and goes", [&] { second.get<SpecialMark>()->destroy(); }},
       {"an object is switched off", [&] { first.setActive(false); }},
       {"and on", [&] { first.setActive(true); }},
       {"one moves under another", [&] { second.setParent(&holder); }},

@@ -54,9 +54,9 @@ void Measures::findTrees() {
       crownReaches.push_back(reachOf(crownParts.back()));
     }
   }
-  // What was there then is there still, unless something came, went or was switched on or off.
-  const bool same = !isNewLevel && scene::rearrangements() == treesFoundAmong;
-  treesFoundAmong = scene::rearrangements();
+  // What was there then is there still, unless trees came or went or something was switched on or off or moved.
+  const bool same = !isNewLevel && scene::rearrangementsOf<art::Trees>() == treesFoundAmong;
+  treesFoundAmong = scene::rearrangementsOf<art::Trees>();
   if (same) return;
   singleTrees.clear();
   if (isNewLevel) crowns.clear();

@@ -32,7 +32,7 @@ Object& Object::setTag(std::string_view tag) {
 }
 
 void Object::setActive(bool on) {
-  if (switchedOn != on) ++World::current().rearrangements;
+  if (switchedOn != on) World::current().rearranged();
   switchedOn = on;
   refreshActivity();
 }
@@ -79,7 +79,7 @@ void Object::setParent(Object* parent, Keep keep) {
   std::erase(above ? above->below : roots, this);
   above = parent;
   (above ? above->below : roots).push_back(this);
-  ++World::current().rearrangements;
+  World::current().rearranged();
   markMoved();
   if (keep == Keep::World) {
     setPose(worldPose);
@@ -112,7 +112,7 @@ void Object::setSiblingIndex(int index) {
   std::vector<Object*>& siblings = above ? above->below : World::current().roots;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
-  ++World::current().rearrangements;
+  World::current().rearranged();
 }
 
 void Object::setLocalPosition(Vec3 position) { setLocalPose({position, local.rotation}); }

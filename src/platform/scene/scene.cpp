@@ -20,6 +20,10 @@ const std::vector<Object*>& roots() { return World::current().roots; }
 
 std::uint64_t rearrangements() { return World::current().rearrangements; }
 
+std::uint64_t detail::rearrangementsOf(const std::type_info& type, bool (*matches)(const Component&)) {
+  return World::current().rearrangementsOf(type, matches);
+}
+
 math::Random& random() { return World::current().random; }
 
 void load(std::string_view name) { World::current().requestLoad(name, LoadMode::Single, 0); }

@@ -26,6 +26,17 @@ const std::vector<Object*>& roots();
 /// among its siblings: what `findAll` finds, and in which order, stays the same while it does not.
 std::uint64_t rearrangements();
 
+namespace detail {
+std::uint64_t rearrangementsOf(const std::type_info& type, bool (*matches)(const Component&));
+}
+/// The same, but counting only the components that can be cast to `T` as they come and go: what `findAll<T>` finds
+/// stays the same while it does not go up, however many other components come and go.
+template <class T>
+std::uint64_t rearrangementsOf() {
+  return detail::rearrangementsOf(
+      typeid(T), [](const Component& component) { return componentCast<const T>(&component) != nullptr; });
+}
+
 /// Every component of that type on the active objects, in hierarchy order.
 template <class T>
 std::vector<Ref<T>> findAll() {

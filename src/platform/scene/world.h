@@ -47,6 +47,10 @@ class World {
   std::vector<Object*> roots;
   /// See `scene::rearrangements`.
   std::uint64_t rearrangements = 0;
+  /// Counts a rearrangement: of the hierarchy, or a component that comes or goes.
+  void rearranged(const Component* comingOrGoing = nullptr);
+  /// See `scene::rearrangementsOf`.
+  std::uint64_t rearrangementsOf(const std::type_info& type, bool (*matches)(const Component&));
 
   Object& createObject(std::string name, Object* parent);
   Object& instantiate(const Template& recipe, Object* parent, const Pose* pose);
@@ -93,6 +97,15 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects;
   std::uint64_t nextSerial = 0;
+  /// For `rearrangementsOf`: what any search may find changes with the hierarchy, and with the components of a class
+  /// that its own count follows.
+  struct ClassWatch {
+    const std::type_info* type;
+    bool (*matches)(const Component&);
+    std::uint64_t comingsAndGoings = 0;
+  };
+  std::uint64_t hierarchyChanges = 0;
+  std::vector<ClassWatch> classWatches;
   int assemblyDepth = 0;
   std::vector<Component*> heldBack;
   std::vector<Ref<Component>> awaitingFirstFrame;

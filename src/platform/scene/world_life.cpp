@@ -42,9 +42,27 @@ void World::assemble(const std::function<void()>& build) {
   finish();
 }
 
+void World::rearranged(const Component* comingOrGoing) {
+  ++rearrangements;
+  if (!comingOrGoing) {
+    ++hierarchyChanges;
+    return;
+  }
+  for (ClassWatch& watch : classWatches) {
+    if (watch.matches(*comingOrGoing)) ++watch.comingsAndGoings;
+  }
+}
+
+std::uint64_t World::rearrangementsOf(const std::type_info& type, bool (*matches)(const Component&)) {
+  auto watch = std::ranges::find(classWatches, &type, &ClassWatch::type);
+  // Counting starts when it is first asked for; only whether it goes up from there tells anything.
+  if (watch == classWatches.end()) watch = classWatches.insert(classWatches.end(), {&type, matches});
+  return hierarchyChanges + watch->comingsAndGoings;
+}
+
 void World::adopt(Component& component) {
   component.serial = nextSerial++;
-  ++rearrangements;
+  rearranged(&component);
   assemble([&] { heldBack.push_back(&component); });
 }
 
@@ -128,7 +146,7 @@ void World::runDestruction() {
         if (component.created) guarded(&component, [&] { component.onDestroy(); });
         scheduler.stopRoutinesOf(component);
         component.expire();
-        ++rearrangements;
+        rearranged(&component);
       }
       for (std::size_t i = 0; i < endingObjects.size(); ++i) {
         for (const auto& component : endingObjects[i]->parts) markComponent(*component);

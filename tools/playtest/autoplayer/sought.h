@@ -4,15 +4,15 @@
 
 namespace brindlemoor::playtest {
 
-/// What a search of the whole scene for one type of component found. It looks again only when something has come,
-/// gone, been switched on or off or moved in the hierarchy since, or when another application runs; until then a
-/// search would find the same components in the same order.
+/// What a search of the whole scene for one type of component found. It looks again only when a component of that
+/// type has come or gone, or an object has been switched on or off or moved in the hierarchy since, or when another
+/// application runs; until then a search would find the same components in the same order.
 template <class T>
 class Sought {
  public:
   /// Every one on the active objects, in hierarchy order, as `scene::findAll` gives them.
   const std::vector<Ref<T>>& all() {
-    const std::uint64_t among = scene::rearrangements(), frame = time::frameCount();
+    const std::uint64_t among = scene::rearrangementsOf<T>(), frame = time::frameCount();
     if (!hasLooked || among != foundAmong || frame < foundAtFrame) {
       found = scene::findAll<T>();
       hasLooked = true;
