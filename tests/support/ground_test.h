@@ -28,7 +28,7 @@ class GroundTest : public GameTest {
   }
 
   void layNavigationMesh() {
-    const std::vector<const physics::Scenery*> obstacles{scenery.get()};
+    const navigation::Mesh::Pieces obstacles{scenery->pieces()};
     scene::create("surface").add<navigation::Surface>(std::make_shared<navigation::Mesh>(*land, obstacles));
   }
 

@@ -6,6 +6,7 @@
 #include "platform/data/data.h"
 #include "platform/navigation/mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/worker/parallel.h"
 
 namespace brindlemoor::art {
 namespace {
@@ -86,21 +87,30 @@ Valley::Railway Valley::railway() const {
 Valley::Area Valley::mapArea() const { return {Vec2(-mapReach), Vec2(mapReach)}; }
 
 const Valley::Colliders& Valley::colliders() {
-  if (!madeColliders) {
-    madeColliders = std::make_unique<Colliders>(Colliders{std::make_shared<physics::Scenery>(landscape->walls),
-                                                          std::make_shared<physics::Scenery>(landscape->obstacles),
-                                                          std::make_shared<physics::Scenery>(landscape->canopies)});
-  }
+  if (!madeColliders) makeSolids();
   return *madeColliders;
 }
 
 const std::shared_ptr<const navigation::Mesh>& Valley::navigationMesh() {
-  if (!madeNavigation) {
-    const physics::Scenery water(deepWater(landscape->plan));
-    madeNavigation = std::make_shared<navigation::Mesh>(
-        landscape->terrain, std::vector{colliders().walls.get(), colliders().obstacles.get(), &water});
-  }
+  if (!madeNavigation) makeSolids();
   return madeNavigation;
+}
+
+void Valley::makeSolids() {
+  // The mesh reads only the pieces, so it is made on one core while the colliders are made on others. Each job
+  // writes only its own result.
+  const Solids water = deepWater(landscape->plan);
+  const Solids* const lists[] = {&landscape->walls, &landscape->obstacles, &landscape->canopies};
+  std::shared_ptr<const physics::Scenery> made[std::size(lists)];
+  worker::inParallel(int(std::size(lists)) + 1, [&](int job) {
+    if (job == 0) {
+      madeNavigation = std::make_shared<navigation::Mesh>(
+          landscape->terrain, navigation::Mesh::Pieces{landscape->walls, landscape->obstacles, water});
+    } else {
+      made[job - 1] = std::make_shared<physics::Scenery>(*lists[job - 1]);
+    }
+  });
+  madeColliders = std::make_unique<Colliders>(Colliders{made[0], made[1], made[2]});
 }
 
 void Valley::build(scene::Object& parent) {

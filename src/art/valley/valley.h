@@ -84,6 +84,8 @@ class Valley : public scene::Service {
   struct Colliders;
 
   const Colliders& colliders();
+  /// The colliders and the navigation mesh, which are made together.
+  void makeSolids();
 
   std::shared_ptr<const Landscape> landscape;
   std::unique_ptr<Scenery> scenery;

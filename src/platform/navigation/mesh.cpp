@@ -5,8 +5,7 @@
 
 namespace brindlemoor::navigation {
 
-Mesh::Mesh(const physics::Heightfield& land, const std::vector<const physics::Scenery*>& scenery,
-           const MeshSettings& settings)
+Mesh::Mesh(const physics::Heightfield& land, const Pieces& scenery, const MeshSettings& settings)
     : polygons(dtAllocNavMesh()), query(dtAllocNavMeshQuery()) {
   constexpr int searchNodes = 8192;
   const std::span<unsigned char> tile = buildTile(land, scenery, settings);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/heightfield.h"
@@ -25,10 +26,12 @@ struct MeshSettings {
 /// Where one can walk on a land with its scenery. Build it once and keep it; a `Surface` puts it into a scene.
 class Mesh {
  public:
-  /// The scenery need not be the one that collides: add a tall box to keep walkers out of deep water.
+  using Pieces = std::vector<std::span<const physics::Scenery::Piece>>;
+
+  /// The pieces need not be those that collide: add a tall box to keep walkers out of deep water. Only the pieces
+  /// are read, so the mesh may be made on another thread while their `physics::Scenery` is made.
   /// Throws when there is nowhere to walk.
-  Mesh(const physics::Heightfield& land, const std::vector<const physics::Scenery*>& scenery,
-       const MeshSettings& settings = {});
+  Mesh(const physics::Heightfield& land, const Pieces& scenery, const MeshSettings& settings = {});
   ~Mesh();
 
  private:

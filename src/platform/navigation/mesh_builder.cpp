@@ -3,6 +3,8 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include "platform/worker/parallel.h"
+
 namespace brindlemoor::navigation {
 namespace {
 
@@ -31,11 +33,24 @@ class Voxels {
 
   /// The land is solid all the way down, so that nothing buried in it makes a floor.
   void addLand() {
-    for (int z = 0; z < field->height; ++z) {
-      for (int x = 0; x < field->width; ++x) {
+    // The land is looked at, row by row, on all cores; its columns are then added in the same order as ever.
+    struct Column {
+      int top;
+      unsigned char area;
+    };
+    const int width = field->width;
+    std::vector<Column> columns(std::size_t(width) * field->height);
+    worker::inParallel(field->height, [&](int z) {
+      for (int x = 0; x < width; ++x) {
         const Vec3 point = Vec3(land.origin.x, 0, land.origin.y) + Vec3(x + 0.5f, 0, z + 0.5f) * settings.cellSize;
         const int top = int(std::lround((land.heightAt(point) - field->bmin[1]) / cellHeight));
-        rcAddSpan(&context, *field, x, z, 0, top, areaFor(land.normalAt(point)), 1);
+        columns[std::size_t(z) * width + x] = {top, areaFor(land.normalAt(point))};
+      }
+    });
+    for (int z = 0; z < field->height; ++z) {
+      for (int x = 0; x < width; ++x) {
+        const Column& column = columns[std::size_t(z) * width + x];
+        rcAddSpan(&context, *field, x, z, 0, column.top, column.area, 1);
       }
     }
   }
@@ -118,12 +133,12 @@ std::span<unsigned char> packTile(rcPolyMesh& polygons, const rcPolyMeshDetail& 
 
 }  // namespace
 
-std::span<unsigned char> buildTile(const physics::Heightfield& land,
-                                   const std::vector<const physics::Scenery*>& scenery, const MeshSettings& settings) {
+std::span<unsigned char> buildTile(const physics::Heightfield& land, const Mesh::Pieces& scenery,
+                                   const MeshSettings& settings) {
   Voxels voxels(land, settings);
   voxels.addLand();
-  for (const physics::Scenery* each : scenery) {
-    for (const physics::Scenery::Piece& piece : each->pieces()) voxels.addPiece(piece);
+  for (const std::span<const physics::Scenery::Piece> each : scenery) {
+    for (const physics::Scenery::Piece& piece : each) voxels.addPiece(piece);
   }
 
   rcContext* context = &voxels.context;

@@ -9,7 +9,7 @@
 namespace brindlemoor::navigation {
 
 /// Runs Recast, and gives the data of one Detour tile, which the caller frees. Empty when there is nowhere to walk.
-std::span<unsigned char> buildTile(const physics::Heightfield& land,
-                                   const std::vector<const physics::Scenery*>& scenery, const MeshSettings& settings);
+std::span<unsigned char> buildTile(const physics::Heightfield& land, const Mesh::Pieces& scenery,
+                                   const MeshSettings& settings);
 
 }  // namespace brindlemoor::navigation

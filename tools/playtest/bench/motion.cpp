@@ -65,10 +65,10 @@ void measureNavigation(Figures& figures) {
   const auto land = rollingLand();
   std::vector<physics::Scenery::Piece> trunks;
   for (int i = 0; i < 1000; ++i) trunks.push_back({physics::Shape::capsule(0.4f, 6), {anywhereOn(*land)}});
-  const physics::Scenery wood(std::move(trunks));
   std::shared_ptr<navigation::Mesh> mesh;
-  figures.report("build_ms",
-                 millisecondsPerCall([&] { mesh = std::make_shared<navigation::Mesh>(*land, std::vector{&wood}); }));
+  figures.report("build_ms", millisecondsPerCall([&] {
+                   mesh = std::make_shared<navigation::Mesh>(*land, navigation::Mesh::Pieces{trunks});
+                 }));
   scene::create("ground").add<physics::TerrainCollider>(land).object().add<navigation::Surface>(mesh);
   figures.report("path_ms",
                  millisecondsPerCall([&] { navigation::findPath(anywhereOn(*land), anywhereOn(*land)); }, 200));
