@@ -127,6 +127,21 @@ TEST_F(ValleyLand, CamerasMeetTheLeavesOfEveryKindOfTreeThatRidersPassBeneath) {
   EXPECT_EQ(kinds, art::treeKinds);
 }
 
+/// Its colliders and its navigation mesh are made on several threads at once.
+using ValleyMadeOnThreads = ValleyLand;
+
+TEST_F(ValleyMadeOnThreads, KeepsEachKindOfSolidInItsOwnColliderAndTheWaysRoundThem) {
+  const art::Place& barn = valley.place("barn");
+  const auto wall = physics::raycast(barn.position + math::up * 2.0f, math::heading(barn.facing), 12);
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(wall->object->name(), "Walls");
+  const auto post = physics::raycast(valley.place("river.deep").position + math::up * 10.0f, -math::up, 20);
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->object->name(), "Terrain");
+  const navigation::Path path = navigation::findPath(barn.position, valley.place("neighbour.pasture").position);
+  EXPECT_TRUE(path.complete);
+}
+
 using ValleyFile = GameTest;
 
 TEST_F(ValleyFile, GrowsNoReedsInTheClearGroundRoundAPlace) {
