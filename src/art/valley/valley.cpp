@@ -107,7 +107,7 @@ void Valley::makeSolids() {
       madeNavigation = std::make_shared<navigation::Mesh>(
           landscape->terrain, navigation::Mesh::Pieces{landscape->walls, landscape->obstacles, water});
     } else {
-      made[job - 1] = std::make_shared<physics::Scenery>(*lists[job - 1]);
+      made[job - 1] = std::make_shared<physics::Scenery>(std::shared_ptr<const Solids>(landscape, lists[job - 1]));
     }
   });
   madeColliders = std::make_unique<Colliders>(Colliders{made[0], made[1], made[2]});

@@ -7,14 +7,19 @@
 
 namespace brindlemoor::physics {
 
-Scenery::Scenery(std::vector<Piece> pieces)
-    : all(std::move(pieces)), compound(std::make_unique<btCompoundShape>(true, int(all.size()))) {
-  for (const Piece& piece : all) {
+Scenery::Scenery(std::vector<Piece> pieces) : Scenery(std::make_shared<const std::vector<Piece>>(std::move(pieces))) {}
+
+Scenery::Scenery(std::shared_ptr<const std::vector<Piece>> pieces)
+    : all(std::move(pieces)), compound(std::make_unique<btCompoundShape>(true, int(all->size()))) {
+  shapes.reserve(all->size());
+  for (const Piece& piece : *all) {
     compound->addChildShape(toBullet(piece.pose), shapes.emplace_back(makeConvex(piece.shape)).get());
   }
   // Pieces come in rows, which leaves the tree lopsided.
   compound->getDynamicAabbTree()->optimizeTopDown(balancedLeafCount);
   const btDbvtNode* root = compound->getDynamicAabbTree()->m_root;
+  // A tree of n leaves has n - 1 nodes above them.
+  nodes.reserve(std::max(2 * all->size(), std::size_t(1)) - 1);
   if (root && layOut(*root)) makeGrid();
 }
 

@@ -21,9 +21,11 @@ class Scenery {
   };
 
   explicit Scenery(std::vector<Piece> pieces);
+  /// Keeps the pieces as they are, and whatever owns them.
+  explicit Scenery(std::shared_ptr<const std::vector<Piece>> pieces);
   ~Scenery();
 
-  const std::vector<Piece>& pieces() const { return all; }
+  const std::vector<Piece>& pieces() const { return *all; }
 
  private:
   friend class Proxy;
@@ -59,7 +61,7 @@ class Scenery {
   bool layOut(const btDbvtNode& node);
   void makeGrid();
 
-  std::vector<Piece> all;
+  std::shared_ptr<const std::vector<Piece>> all;
   std::vector<Node> nodes;
   Grid grid;  ///< Empty when the tree's bounds are not nested.
   std::vector<std::unique_ptr<btConvexShape>> shapes;
