@@ -1,6 +1,7 @@
 #include "platform/physics/proxy.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
@@ -38,9 +39,25 @@ Proxy::Proxy(Collider& collider, const Heightfield& land) : collider(collider), 
 }
 
 void Proxy::summarize() {
+  // A scene that is built again brings back the same land, which is then summed up only once.
+  static thread_local struct {
+    int columns = 0, rows = 0;
+    float cellSize = 0;
+    std::vector<float> heights;
+    std::vector<Block> blocks;
+  } last;
+  const auto sameAsLast = [&] {
+    return last.columns == land->columns && last.rows == land->rows && last.cellSize == land->cellSize &&
+           last.heights.size() == land->heights.size() &&
+           std::memcmp(last.heights.data(), land->heights.data(), land->heights.size() * sizeof(float)) == 0;
+  };
   const int cellColumns = land->columns - 1, cellRows = land->rows - 1;
   blockColumns = (cellColumns + blockCells - 1) / blockCells;
   const int blockRows = (cellRows + blockCells - 1) / blockCells;
+  if (sameAsLast()) {
+    blocks = last.blocks;
+    return;
+  }
   blocks.assign(std::size_t(blockColumns) * blockRows, {std::numeric_limits<float>::lowest(), 1});
   const auto uprightOf = [&](Vec2 rise) { return glm::normalize(Vec3(-rise.x, land->cellSize, -rise.y)).y; };
   for (int row = 0; row < cellRows; ++row) {
@@ -53,6 +70,7 @@ void Proxy::summarize() {
           std::min({block.upright, uprightOf({alongX - near, alongZ - near}), uprightOf({far - alongZ, far - alongX})});
     }
   }
+  last = {land->columns, land->rows, land->cellSize, land->heights, blocks};
 }
 
 bool Proxy::staysAbove(Vec3 from, Vec3 to, float radius) const {
