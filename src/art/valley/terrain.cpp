@@ -1,5 +1,7 @@
 #include "art/valley/terrain.h"
 
+#include "platform/worker/parallel.h"
+
 namespace brindlemoor::art {
 namespace {
 
@@ -83,12 +85,13 @@ float landHeight(const Plan& plan, Vec2 point) {
 
 physics::Heightfield makeTerrain(const Plan& plan) {
   constexpr int side = 2 * Plan::halfSize / cellSize + 1;
-  physics::Heightfield land{Vec2(-Plan::halfSize), cellSize, side, side};
-  for (int row = 0; row < side; ++row) {
+  physics::Heightfield land{Vec2(-Plan::halfSize), cellSize, side, side, std::vector<float>(side * side)};
+  // Each height depends on the plan alone, so the rows are worked out on all cores.
+  worker::inParallel(side, [&](int row) {
     for (int column = 0; column < side; ++column) {
-      land.heights.push_back(landHeight(plan, land.origin + Vec2(column, row) * land.cellSize));
+      land.heights[row * side + column] = landHeight(plan, land.origin + Vec2(column, row) * land.cellSize);
     }
-  }
+  });
   straightenEdges(land);
   return land;
 }
