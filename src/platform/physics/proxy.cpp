@@ -25,7 +25,7 @@ Proxy::Proxy(Collider& collider, const Scenery& scenery) : collider(collider), s
 }
 
 Proxy::Proxy(Collider& collider, const Heightfield& land) : collider(collider), land(&land) {
-  const auto [lowest, highest] = std::ranges::minmax(land.heights);
+  const auto [lowest, highest] = summarize();
   constexpr int upAxis = 1;
   shape = std::make_unique<btHeightfieldTerrainShape>(land.columns, land.rows, land.heights.data(), lowest, highest,
                                                       upAxis, false);
@@ -34,17 +34,17 @@ Proxy::Proxy(Collider& collider, const Heightfield& land) : collider(collider), 
   Vec3 middle = (land.corner(0, 0) + land.corner(land.columns - 1, land.rows - 1)) / 2.0f;
   middle.y = (lowest + highest) / 2;
   solid.setWorldTransform(toBullet(Pose{middle}));
-  summarize();
   World::current().add(*this);
 }
 
-void Proxy::summarize() {
+std::pair<float, float> Proxy::summarize() {
   // A scene that is built again brings back the same land, which is then summed up only once.
   static thread_local struct {
     int columns = 0, rows = 0;
     float cellSize = 0;
     std::vector<float> heights;
     std::vector<Block> blocks;
+    float lowest = 0, highest = 0;
   } last;
   const auto sameAsLast = [&] {
     return last.columns == land->columns && last.rows == land->rows && last.cellSize == land->cellSize &&
@@ -56,8 +56,9 @@ void Proxy::summarize() {
   const int blockRows = (cellRows + blockCells - 1) / blockCells;
   if (sameAsLast()) {
     blocks = last.blocks;
-    return;
+    return {last.lowest, last.highest};
   }
+  const auto [lowest, highest] = std::ranges::minmax(land->heights);
   blocks.assign(std::size_t(blockColumns) * blockRows, {std::numeric_limits<float>::lowest(), 1});
   const auto uprightOf = [&](Vec2 rise) { return glm::normalize(Vec3(-rise.x, land->cellSize, -rise.y)).y; };
   for (int row = 0; row < cellRows; ++row) {
@@ -70,7 +71,8 @@ void Proxy::summarize() {
           std::min({block.upright, uprightOf({alongX - near, alongZ - near}), uprightOf({far - alongZ, far - alongX})});
     }
   }
-  last = {land->columns, land->rows, land->cellSize, land->heights, blocks};
+  last = {land->columns, land->rows, land->cellSize, land->heights, blocks, lowest, highest};
+  return {lowest, highest};
 }
 
 bool Proxy::staysAbove(Vec3 from, Vec3 to, float radius) const {

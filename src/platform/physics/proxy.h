@@ -2,6 +2,7 @@
 
 // Inside physics only.
 
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -66,7 +67,8 @@ class Proxy {
 
  private:
   void reshape(Vec3 newScale);
-  void summarize();
+  /// Sums the land up into `blocks`, and gives its lowest and highest heights.
+  std::pair<float, float> summarize();
 
   /// A terrain's cells in square blocks, row by row: the highest corner of each, and the least upright of its facets.
   struct Block {
