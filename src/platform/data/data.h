@@ -116,6 +116,8 @@ class Node {
 Node parse(std::string_view yaml, std::string fileName = "text");
 /// Reads a file of the application's data folder, such as "valley.yaml".
 Node load(const std::string& relativePath);
+/// The same from a given folder, which touches no service, so that files may be read on other threads.
+Node load(const std::filesystem::path& folder, const std::string& relativePath);
 bool exists(const std::string& relativePath);
 
 /// Where the application's data files are.

@@ -128,8 +128,10 @@ Node parse(std::string_view yaml, std::string fileName) {
   return root;
 }
 
-Node load(const std::string& relativePath) {
-  const std::filesystem::path path = pathOf(relativePath);
+Node load(const std::string& relativePath) { return load(scene::service<Folder>().path, relativePath); }
+
+Node load(const std::filesystem::path& folder, const std::string& relativePath) {
+  const std::filesystem::path path = folder / relativePath;
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(path, failure);
   if (failure) throw Error(path.string(), 0, "cannot be read: " + failure.message());
