@@ -97,17 +97,19 @@ const std::shared_ptr<const navigation::Mesh>& Valley::navigationMesh() {
 }
 
 void Valley::makeSolids() {
-  // The mesh reads only the pieces, so it is made on one core while the colliders are made on others. Each job
-  // writes only its own result.
+  // The mesh reads only the pieces, so it is made on one core while the colliders are made on another, one after
+  // the other: the physics library is never used from two threads at once. Each job writes only its own results.
   const Solids water = deepWater(landscape->plan);
   const Solids* const lists[] = {&landscape->walls, &landscape->obstacles, &landscape->canopies};
   std::shared_ptr<const physics::Scenery> made[std::size(lists)];
-  worker::inParallel(int(std::size(lists)) + 1, [&](int job) {
+  worker::inParallel(2, [&](int job) {
     if (job == 0) {
       madeNavigation = std::make_shared<navigation::Mesh>(
           landscape->terrain, navigation::Mesh::Pieces{landscape->walls, landscape->obstacles, water});
-    } else {
-      made[job - 1] = std::make_shared<physics::Scenery>(std::shared_ptr<const Solids>(landscape, lists[job - 1]));
+      return;
+    }
+    for (std::size_t kind = 0; kind < std::size(lists); ++kind) {
+      made[kind] = std::make_shared<physics::Scenery>(std::shared_ptr<const Solids>(landscape, lists[kind]));
     }
   });
   madeColliders = std::make_unique<Colliders>(Colliders{made[0], made[1], made[2]});
