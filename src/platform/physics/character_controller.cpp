@@ -148,26 +148,39 @@ void CharacterController::keepMeasures() const {
 }
 
 const CharacterController::Kept& CharacterController::standing() const {
-  const Mat4& matrix = object().matrix();
-  const Quat turned = object().rotation();
-  const Kept::Measures measures{center, radius, height};
   // Most often, nothing has changed since the last walker looked.
-  if (kept.hasPose && isSame(kept.matrix, matrix) && isSame(kept.turned, turned) && isSame(kept.measures, measures) &&
-      isSame(kept.body, body))
+  if (kept.hasPose && isSame(kept.measures, Kept::Measures{center, radius, height}) && isSame(kept.body, body))
     return kept;
+  return standAgain();
+}
+
+const CharacterController::Kept& CharacterController::standAgain() const {
   keepMeasures();
-  if (kept.hasPose && isSame(kept.matrix, matrix) && isSame(kept.turned, turned)) return kept;
-  kept.matrix = matrix;
-  kept.turned = turned;
+  if (kept.hasPose) return kept;
+  kept.turned = object().rotation();
   kept.feet = object().toWorld(ownFeet());
   kept.hasPose = true;
   kept.hasShape = false;
-  reachAt(object().worldScale());
+  keptReachAt(object().worldScale());
   return kept;
+}
+
+void CharacterController::onMoved() {
+  kept.hasPose = false;
+  Collider::onMoved();
+}
+
+void CharacterController::onEnable() {
+  kept.hasPose = false;
+  Collider::onEnable();
 }
 
 float CharacterController::reachAt(Vec3 scale) const {
   keepMeasures();
+  return keptReachAt(scale);
+}
+
+float CharacterController::keptReachAt(Vec3 scale) const {
   if (!kept.hasReach || !isSame(kept.scale, scale)) {
     kept.scale = scale;
     kept.reach = reachAround();
@@ -236,7 +249,8 @@ struct CharacterController::Room {
     std::vector<Limb> shape;
   };
 
-  std::vector<Body> bodies;  ///< Those in use come first.
+  std::vector<Body> bodies;            ///< Those in use come first.
+  std::vector<Bounds> obstacleBounds;  ///< Of each obstacle of the walk, in its order.
   std::array<Placed, 2> placed;
   std::vector<Limb> placedShape;
 };
@@ -302,6 +316,24 @@ class CharacterController::Walk {
     const Bounds room{feet - margin, feet + margin + math::up * size.y};
     world.collect(Role::Solid, room.swept(displacement), obstacles, false);
     std::erase_if(obstacles, [this](const Part& part) { return passesThrough(*part.owner); });
+    std::vector<Bounds>& bounds = this->room.obstacleBounds;
+    bounds.resize(obstacles.size());
+    for (std::size_t i = 0; i < obstacles.size(); ++i) bounds[i] = obstacles[i].convex.bounds();
+  }
+
+  /// Rounding in the sums of `nearest` and `sweep` stays far below this, however far from the world's middle.
+  static float slackAt(Vec3 place) {
+    return 0.01f + 1e-5f * std::max({std::abs(place.x), std::abs(place.y), std::abs(place.z)});
+  }
+  /// Whether an obstacle lies so far from a box that neither capsule, nor a cast within the box, can meet it: its
+  /// bounds and the box lie apart by more than rounding could make up.
+  bool isClear(std::size_t obstacle, Vec3 low, Vec3 high) const {
+    const Vec3 slack(slackAt(low));
+    return !room.obstacleBounds[obstacle].overlaps({low - slack, high + slack});
+  }
+  /// Both capsules with their feet at `place` lie within a box from the feet up to the top of the whole one.
+  bool isClear(std::size_t obstacle, Vec3 place) const {
+    return isClear(obstacle, place - Vec3(radius, 0, radius), place + Vec3(radius, size.y, radius));
   }
 
   /// What moves near it, when either has a body: the capsules of characters and the colliders of the rest are
@@ -403,8 +435,10 @@ class CharacterController::Walk {
   bool pushOutOfObstacles(Vec3 stride, bool onlyMovers = false) {
     for (int round = 0; round < mostPushes; ++round) {
       bool pushed = false;
-      for (const Part& obstacle : obstacles) {
+      for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        const Part& obstacle = obstacles[i];
         if (onlyMovers && !obstacle.owner->isMover) continue;
+        if (isClear(i, feet)) continue;
         const Meeting meeting = nearestOf(obstacle);
         if (meeting.distance > -settled || std::abs(meeting.normal.y) > level) continue;
         const Vec3 outward = glm::normalize(math::flat(meeting.normal));
@@ -496,7 +530,7 @@ class CharacterController::Walk {
   /// The character's own shape with its feet at `place`, as it last stood at one of the last two places asked for.
   const std::vector<Limb>& shapeAt(Vec3 place) const {
     for (Room::Placed& each : room.placed) {
-      if (each.isSet && std::memcmp(&each.feet, &place, sizeof place) == 0) return each.shape;
+      if (each.isSet && isSame(each.feet, place)) return each.shape;
     }
     Room::Placed& older = room.placed[nextPlaced];
     nextPlaced = 1 - nextPlaced;
@@ -508,7 +542,9 @@ class CharacterController::Walk {
 
   float deepestOverlap() const {
     float deepest = 0;
-    for (const Part& obstacle : obstacles) deepest = std::max(deepest, -nearestOf(obstacle).distance);
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+      if (!isClear(i, feet)) deepest = std::max(deepest, -nearestOf(obstacles[i]).distance);
+    }
     for (const Body& other : bodies()) deepest = std::max(deepest, meetingWith(feet, other).depth);
     return deepest;
   }
@@ -557,7 +593,9 @@ class CharacterController::Walk {
   }
 
   void duckUnderCeilings(float start) {
-    for (const Part& obstacle : obstacles) {
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+      const Part& obstacle = obstacles[i];
+      if (isClear(i, feet)) continue;
       const Meeting meeting = nearestOf(obstacle);
       if (meeting.distance >= 0 || meeting.normal.y > -level) continue;
       feet.y = std::max(start, feet.y + meeting.distance);
@@ -572,7 +610,13 @@ class CharacterController::Walk {
       const Vec3 point(feet.x, terrain->land->heightAt(feet), feet.z);
       if (point.y >= lowest) floor = {terrain, {point, terrain->land->normalAt(feet)}};
     }
-    for (const Part& obstacle : obstacles) {
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+      const Part& obstacle = obstacles[i];
+      // Both casts go down within the round of the feet, the round of the second from the lowest to above the
+      // highest.
+      if (isClear(i, {feet.x - radius, lowest, feet.z - radius},
+                  {feet.x + radius, highest + 2 * radius, feet.z + radius}))
+        continue;
       const auto met = sweep({feet.x, highest, feet.z}, 0, -math::up, highest - lowest, obstacle.convex);
       if (met && met->distance > 0 && met->normal.y >= steepest) {
         if (!floor || met->point.y > floor->meeting.point.y) floor = {obstacle.owner, *met};

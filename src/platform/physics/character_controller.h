@@ -69,6 +69,10 @@ class CharacterController : public Collider {
   class Walk;
 
   Shape shape() const override { return Shape::capsule(radius, height); }
+  /// What was kept of its pose goes when it moves, however many times it moves before it is next looked at, and when
+  /// it is switched on, as it is not told of moves while it is off.
+  void onMoved() override;
+  void onEnable() override;
   /// `shapeAt` into a list that keeps its room from one stride to the next.
   void placeShape(Vec3 feet, Quat turned, std::vector<Limb>& shape) const;
   /// The same about the feet, for its present scale: each point less the feet, worked out without them, so that
@@ -115,9 +119,10 @@ class CharacterController : public Collider {
     Balls balls;  ///< That hold the offsets.
     bool hasBalls = false;
 
-    Mat4 matrix;  ///< With `turned`, the pose that the feet and the shape were worked out for.
-    Quat turned;
+    Quat turned;  ///< How it faced when the feet and the shape were worked out.
     Vec3 feet;
+    /// Until the object or one above it next moves, or the measures or the body change. An object that moves tells
+    /// its components only when it was looked at since it last moved, and the pose is worked out by looking.
     bool hasPose = false;
     std::vector<Limb> shape;  ///< `shapeNow()`.
     float shapeReach;         ///< How far the shape reaches across the ground from its first limb's lower end.
@@ -127,8 +132,12 @@ class CharacterController : public Collider {
   void keepMeasures() const;
   /// Its feet and reach where it now stands.
   const Kept& standing() const;
+  /// The same, once the pose or the measures have changed.
+  const Kept& standAgain() const;
   /// `reachAround()` at that scale, which must be its present one.
   float reachAt(Vec3 scale) const;
+  /// The same, once the measures are known to be kept.
+  float keptReachAt(Vec3 scale) const;
   /// And its shape there.
   const Kept& standingShape() const;
   /// With the offsets for that turn at that scale, which must be its present one.

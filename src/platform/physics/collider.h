@@ -51,6 +51,7 @@ class Collider : public scene::Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onMoved() override;
 
   std::unique_ptr<Proxy> proxy;  ///< Its stand-in in the physics world, while it is live.
   bool isMover = false;
@@ -63,7 +64,6 @@ class Collider : public scene::Component {
 
   virtual Shape shape() const { return {}; }
   virtual std::unique_ptr<Proxy> makeProxy();
-  void onMoved() override;
 };
 
 class BoxCollider : public Collider {

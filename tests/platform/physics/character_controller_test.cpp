@@ -165,6 +165,32 @@ TEST_F(Character, MeetsAnotherLongAnimalAsItIsNowOnceItsBodyTurnOrScaleHasChange
   EXPECT_THAT(standing.object().position(), IsNear({}));
 }
 
+TEST_F(Character, MeetsAnotherLongAnimalWhereverWhatCarriesItTakesIt) {
+  layLand(60);
+  // The same horse again, on a cart; the walker's nose stops at its rump, or at its head once it is turned about.
+  scene::Object& cart = objectAt({});
+  scene::Object& horse = objectAt({});
+  horse.setParent(&cart);
+  CharacterController& standing = horse.add<CharacterController>(0.5f, 1.6f);
+  standing.blocksCharacters = true;
+  standing.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+  CharacterController& walker = objectAt({0, 0, -6}).add<CharacterController>(0.5f, 1.6f);
+  walker.blocksCharacters = true;
+  walker.body = standing.body;
+  const auto stopsAt = [&] {
+    const float z = walk(walker, {0, 0, 10}).z;
+    walk(walker, {0, 0, -6 - walker.object().position().z});
+    return z;
+  };
+  EXPECT_NEAR(stopsAt(), -2, 0.03f);
+  // The cart goes forward twice before anyone looks, then turns about.
+  cart.setPosition({0, 0, 1});
+  cart.setPosition({0, 0, 2});
+  EXPECT_NEAR(stopsAt(), 0, 0.03f);
+  cart.setRotation(math::euler(0, 180, 0));
+  EXPECT_NEAR(stopsAt(), -0.4f, 0.03f);
+}
+
 TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
   // A platform a hand high, and a log lying across the way.
   layLand(40, {block({0, 0, 5}, {4, 0.2f, 4}), block({6, 0, 1.2f}, {4, 0.72f, 0.7f})});
