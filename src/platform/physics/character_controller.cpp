@@ -253,6 +253,20 @@ struct CharacterController::Room {
   std::vector<Bounds> obstacleBounds;  ///< Of each obstacle of the walk, in its order.
   std::array<Placed, 2> placed;
   std::vector<Limb> placedShape;
+
+  /// The capsule raised by a step and the whole one, of that radius and those heights between their round ends,
+  /// made again only when those change.
+  const std::pair<btCapsuleShape, btCapsuleShape>& capsules(float radius, float height, float wholeHeight) {
+    const std::array<float, 3> measures{radius, height, wholeHeight};
+    if (!madeCapsules || !isSame(capsuleMeasures, measures)) {
+      madeCapsules.emplace(std::piecewise_construct, std::forward_as_tuple(radius, height),
+                           std::forward_as_tuple(radius, wholeHeight));
+      capsuleMeasures = measures;
+    }
+    return *madeCapsules;
+  }
+  std::optional<std::pair<btCapsuleShape, btCapsuleShape>> madeCapsules;
+  std::array<float, 3> capsuleMeasures;
 };
 
 /// One move. The capsule floats a step's height above the feet, and goes forward in strides too short to get through
@@ -272,8 +286,7 @@ class CharacterController::Walk {
         radius(size.x / 2),
         step(std::min(character.stepOffset, size.y - size.x)),
         steepest(std::cos(math::radians(character.slopeLimit))),
-        capsule(radius, size.y - size.x - step),
-        wholeCapsule(radius, size.y - size.x),
+        capsules(room.capsules(radius, size.y - size.x - step, size.y - size.x)),
         wasGrounded(character.flags.below),
         isRising(displacement.y > 0),
         placedFrom(placedFrom) {
@@ -302,6 +315,16 @@ class CharacterController::Walk {
   Vec3 feet;
   CollisionFlags flags;
   std::vector<Touched> touched;  ///< Kept only when someone listens.
+
+  /// Once the object stands where the walk left it.
+  [[gnu::cold]] void raiseHits(Vec3 displacement) const {
+    // A handler may switch off what was hit.
+    std::vector<ControllerHit> hits;
+    for (const auto& [other, meeting] : touched) {
+      hits.push_back({other->object(), meeting.point, meeting.normal, math::normalized(displacement)});
+    }
+    for (const ControllerHit& each : hits) character.hit(each);
+  }
 
  private:
   static constexpr int mostStrides = 400;
@@ -360,31 +383,36 @@ class CharacterController::Walk {
         reach = reachOf(shapeAt(feet), feet) + glm::length(math::flat(displacement));
       }
       if (apart > *reach + otherReach) continue;
-      if (ignores(*other)) continue;
-      if (bodyCount == room.bodies.size()) room.bodies.emplace_back();
-      Body& body = room.bodies[bodyCount];
-      Vec3 from = otherFeet;
-      float shapeReach;
-      if (controller) {
-        const Kept& shaped = controller->standingShape();
-        body.shape.assign(shaped.shape.begin(), shaped.shape.end());
-        // The balls need only hold the limbs, and rounding is made up for where they are used.
-        const Balls& balls = controller->offsetBalls();
-        body.balls.whole = {shaped.feet + balls.whole.middle, balls.whole.radius};
-        body.balls.limbs.resize(balls.limbs.size());
-        for (std::size_t i = 0; i < balls.limbs.size(); ++i)
-          body.balls.limbs[i] = {shaped.feet + balls.limbs[i].middle, balls.limbs[i].radius};
-        from = shaped.shape.front().from;
-        shapeReach = shaped.shapeReach;
-      } else {
-        body.shape = other->collider.bodyNow();
-        body.balls.of(body.shape);
-        shapeReach = reachOf(body.shape, from);
-      }
-      if (glm::length(math::flat(from - feet)) > *reach + shapeReach) continue;
-      body.proxy = other;
-      ++bodyCount;
+      if (!ignores(*other)) gather(*other, controller, otherFeet, *reach);
     }
+  }
+
+  /// One that may be near enough to meet: out of line, since most are passed over before this.
+  [[gnu::noinline]] void gather(const Proxy& other, const CharacterController* controller, Vec3 otherFeet,
+                                float reach) {
+    if (bodyCount == room.bodies.size()) room.bodies.emplace_back();
+    Body& body = room.bodies[bodyCount];
+    Vec3 from = otherFeet;
+    float shapeReach;
+    if (controller) {
+      const Kept& shaped = controller->standingShape();
+      body.shape.assign(shaped.shape.begin(), shaped.shape.end());
+      // The balls need only hold the limbs, and rounding is made up for where they are used.
+      const Balls& balls = controller->offsetBalls();
+      body.balls.whole = {shaped.feet + balls.whole.middle, balls.whole.radius};
+      body.balls.limbs.resize(balls.limbs.size());
+      for (std::size_t i = 0; i < balls.limbs.size(); ++i)
+        body.balls.limbs[i] = {shaped.feet + balls.limbs[i].middle, balls.limbs[i].radius};
+      from = shaped.shape.front().from;
+      shapeReach = shaped.shapeReach;
+    } else {
+      body.shape = other.collider.bodyNow();
+      body.balls.of(body.shape);
+      shapeReach = reachOf(body.shape, from);
+    }
+    if (glm::length(math::flat(from - feet)) > reach + shapeReach) return;
+    body.proxy = &other;
+    ++bodyCount;
   }
 
   bool passesThrough(const Proxy& other) const { return !other.collider.blocksCharacters || ignores(other); }
@@ -416,10 +444,13 @@ class CharacterController::Walk {
 
   void note(const Proxy& proxy, const Meeting& meeting, bool& flag) {
     flag = true;
+    if (!character.hit.empty()) remember(proxy, meeting);
+  }
+  [[gnu::cold]] void remember(const Proxy& proxy, const Meeting& meeting) {
     const auto isSame = [&](const Touched& each) {
       return each.proxy == &proxy && glm::dot(each.meeting.normal, meeting.normal) > 0.99f;
     };
-    if (!character.hit.empty() && std::ranges::none_of(touched, isSame)) touched.push_back({&proxy, meeting});
+    if (std::ranges::none_of(touched, isSame)) touched.push_back({&proxy, meeting});
   }
 
   void goAcross(Vec3 stride) {
@@ -441,43 +472,52 @@ class CharacterController::Walk {
         if (isClear(i, feet)) continue;
         const Meeting meeting = nearestOf(obstacle);
         if (meeting.distance > -settled || std::abs(meeting.normal.y) > level) continue;
-        const Vec3 outward = glm::normalize(math::flat(meeting.normal));
-        float push = std::min(-meeting.distance / glm::dot(outward, meeting.normal), radius);
-        // What moves takes back what the character's own stride took it deeper in, and no more: it stops one that
-        // walks into it or along it, and never pushes one that stands or walks away.
-        // Being placed counts as its own stride.
-        if (obstacle.owner->isMover) {
-          // One that has been put somewhere new steps out of whoever it was put into.
-          const float before =
-              placedFrom ? std::min(depthAt(feet - stride, obstacle), depthAt(placedFrom->position, obstacle)) : 0;
-          push = std::min(push, -meeting.distance - before);
-        }
-        if (push <= 0) continue;
-        feet += outward * push;
-        stride += outward * push;
-        pushed = true;
-        note(*obstacle.owner, meeting, flags.sides);
+        pushed |= pushOutOf(obstacle, meeting, stride);
       }
-      // A long body, like any other that moves, takes back only what the stride took it deeper in.
       for (const Body& other : bodies()) {
         const BodyMeeting meeting = meetingWith(feet, other);
-        if (meeting.depth < settled) continue;
-        Vec3 outward = math::flat(meeting.normal);
-        if (glm::length(outward) < 0.01f) outward = math::flat(feet - other.proxy->object().position());
-        if (glm::length(outward) < 0.01f) continue;
-        outward = glm::normalize(outward);
-        // Turning counts as its own stride too: one that swings its head into another steps back.
-        const float before = placedFrom ? std::min(depthWith(feet - stride, other), depthWith(*placedFrom, other)) : 0;
-        const float push = std::min(meeting.depth - before, radius);
-        if (push <= 0) continue;
-        feet += outward * push;
-        stride += outward * push;
-        pushed = true;
-        note(*other.proxy, {other.proxy->object().position(), meeting.normal, -meeting.depth}, flags.sides);
+        if (meeting.depth >= settled) pushed |= pushOutOf(other, meeting, stride);
       }
       if (!pushed) return true;
     }
     return false;
+  }
+
+  /// Pushes it out of an obstacle that it reaches into from the side, as far as it should go, and answers whether
+  /// it went. Out of line, as most strides reach into nothing.
+  [[gnu::noinline]] bool pushOutOf(const Part& obstacle, const Meeting& meeting, Vec3& stride) {
+    const Vec3 outward = glm::normalize(math::flat(meeting.normal));
+    float push = std::min(-meeting.distance / glm::dot(outward, meeting.normal), radius);
+    // What moves takes back what the character's own stride took it deeper in, and no more: it stops one that
+    // walks into it or along it, and never pushes one that stands or walks away.
+    // Being placed counts as its own stride.
+    if (obstacle.owner->isMover) {
+      // One that has been put somewhere new steps out of whoever it was put into.
+      const float before =
+          placedFrom ? std::min(depthAt(feet - stride, obstacle), depthAt(placedFrom->position, obstacle)) : 0;
+      push = std::min(push, -meeting.distance - before);
+    }
+    if (push <= 0) return false;
+    feet += outward * push;
+    stride += outward * push;
+    note(*obstacle.owner, meeting, flags.sides);
+    return true;
+  }
+
+  /// A long body, like any other that moves, takes back only what the stride took it deeper in.
+  [[gnu::noinline]] bool pushOutOf(const Body& other, const BodyMeeting& meeting, Vec3& stride) {
+    Vec3 outward = math::flat(meeting.normal);
+    if (glm::length(outward) < 0.01f) outward = math::flat(feet - other.proxy->object().position());
+    if (glm::length(outward) < 0.01f) return false;
+    outward = glm::normalize(outward);
+    // Turning counts as its own stride too: one that swings its head into another steps back.
+    const float before = placedFrom ? std::min(depthWith(feet - stride, other), depthWith(*placedFrom, other)) : 0;
+    const float push = std::min(meeting.depth - before, radius);
+    if (push <= 0) return false;
+    feet += outward * push;
+    stride += outward * push;
+    note(*other.proxy, {other.proxy->object().position(), meeting.normal, -meeting.depth}, flags.sides);
+    return true;
   }
 
   std::span<const Body> bodies() const { return {room.bodies.data(), bodyCount}; }
@@ -540,7 +580,7 @@ class CharacterController::Walk {
     return older.shape;
   }
 
-  float deepestOverlap() const {
+  [[gnu::cold]] float deepestOverlap() const {
     float deepest = 0;
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
       if (!isClear(i, feet)) deepest = std::max(deepest, -nearestOf(obstacles[i]).distance);
@@ -549,7 +589,7 @@ class CharacterController::Walk {
     return deepest;
   }
 
-  float overlapAt(Vec3 place) {
+  [[gnu::cold]] float overlapAt(Vec3 place) {
     std::swap(feet, place);
     const float depth = deepestOverlap();
     feet = place;
@@ -560,18 +600,23 @@ class CharacterController::Walk {
     const Proxy* terrain = world.terrainAt(start);
     if (!terrain) return;
     const Heightfield& land = *terrain->land;
-    if (!world.terrainAt(feet)) {
-      const Vec3 inside = glm::clamp(feet, land.corner(0, 0), land.corner(land.columns - 1, land.rows - 1));
-      feet = {inside.x, feet.y, inside.z};
-      flags.sides = true;
-    }
+    if (!world.terrainAt(feet)) keepOnLand(land);
     const float standing = std::max(feet.y, land.heightAt(start)) + settled;
-    const auto isBarred = [&] { return land.heightAt(feet) > standing && land.normalAt(feet).y < steepest; };
-    if (!isBarred()) return;
-    const Vec3 normal = land.normalAt(feet);
-    note(*terrain, {feet, normal}, flags.sides);
+    if (isBarred(land, standing)) slideAlongSteepLand(*terrain, start, standing);
+  }
+  bool isBarred(const Heightfield& land, float standing) const {
+    return land.heightAt(feet) > standing && land.normalAt(feet).y < steepest;
+  }
+  [[gnu::cold]] void keepOnLand(const Heightfield& land) {
+    const Vec3 inside = glm::clamp(feet, land.corner(0, 0), land.corner(land.columns - 1, land.rows - 1));
+    feet = {inside.x, feet.y, inside.z};
+    flags.sides = true;
+  }
+  [[gnu::cold]] void slideAlongSteepLand(const Proxy& terrain, Vec3 start, float standing) {
+    const Vec3 normal = terrain.land->normalAt(feet);
+    note(terrain, {feet, normal}, flags.sides);
     feet -= math::project(feet - start, math::flat(normal));
-    if (isBarred()) feet = start;
+    if (isBarred(*terrain.land, standing)) feet = start;
   }
 
   void goUpOrDown(Vec3 stride) {
@@ -592,7 +637,7 @@ class CharacterController::Walk {
     wasGrounded = flags.below;
   }
 
-  void duckUnderCeilings(float start) {
+  [[gnu::cold]] void duckUnderCeilings(float start) {
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
       const Part& obstacle = obstacles[i];
       if (isClear(i, feet)) continue;
@@ -658,8 +703,9 @@ class CharacterController::Walk {
   const float radius;
   const float step;
   const float steepest;  ///< The least height of a walkable normal.
-  const btCapsuleShape capsule;
-  const btCapsuleShape wholeCapsule;
+  const std::pair<btCapsuleShape, btCapsuleShape>& capsules;
+  const btCapsuleShape& capsule = capsules.first;
+  const btCapsuleShape& wholeCapsule = capsules.second;
   bool wasGrounded;
   const bool isRising;
   const std::optional<Pose> placedFrom;  ///< The feet, and how the object faced.
@@ -696,12 +742,7 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   lastRotation = object().rotation();
   if (lastPosition != position) object().setPosition(lastPosition);
 
-  // A handler may switch off what was hit.
-  std::vector<ControllerHit> hits;
-  for (const auto& [other, meeting] : walk.touched) {
-    hits.push_back({other->object(), meeting.point, meeting.normal, math::normalized(displacement)});
-  }
-  for (const ControllerHit& each : hits) hit(each);
+  if (!walk.touched.empty()) walk.raiseHits(displacement);
   return walk.flags;
 }
 
