@@ -444,7 +444,7 @@ class CharacterController::Walk {
 
   void note(const Proxy& proxy, const Meeting& meeting, bool& flag) {
     flag = true;
-    if (!character.hit.empty()) remember(proxy, meeting);
+    if (listens) remember(proxy, meeting);
   }
   [[gnu::cold]] void remember(const Proxy& proxy, const Meeting& meeting) {
     const auto isSame = [&](const Touched& each) {
@@ -708,6 +708,8 @@ class CharacterController::Walk {
   const btCapsuleShape& wholeCapsule = capsules.second;
   bool wasGrounded;
   const bool isRising;
+  /// Nothing that is heard can come or go during a walk, which runs no game code.
+  const bool listens = !character.hit.empty();
   const std::optional<Pose> placedFrom;  ///< The feet, and how the object faced.
 };
 
