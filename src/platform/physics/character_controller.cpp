@@ -194,6 +194,11 @@ const CharacterController::Kept& CharacterController::standingShape() const {
   if (kept.hasShape) return kept;
   keepOffsets(kept.turned, kept.scale);
   placeAt(kept.feet, kept.offsets, kept.shape);
+  const Balls& balls = offsetBalls();
+  kept.shapeBalls.whole = {kept.feet + balls.whole.middle, balls.whole.radius};
+  kept.shapeBalls.limbs.resize(balls.limbs.size());
+  for (std::size_t i = 0; i < balls.limbs.size(); ++i)
+    kept.shapeBalls.limbs[i] = {kept.feet + balls.limbs[i].middle, balls.limbs[i].radius};
   kept.shapeReach = reachOf(kept.shape, kept.shape.front().from);
   kept.hasShape = true;
   return kept;
@@ -240,8 +245,14 @@ std::vector<Limb> CharacterController::shapeNow() const { return shapeAt(object(
 struct CharacterController::Room {
   struct Body {
     const Proxy* proxy;
-    std::vector<Limb> shape;
-    Balls balls;
+    /// A character's own shape and balls, which stay as they are through the walk; none for what is not a character,
+    /// whose shape and balls are those below.
+    const Kept* kept;
+    std::vector<Limb> bodyShape;
+    Balls bodyBalls;
+
+    const std::vector<Limb>& shape() const { return kept ? kept->shape : bodyShape; }
+    const Balls& balls() const { return kept ? kept->shapeBalls : bodyBalls; }
   };
   struct Placed {
     bool isSet = false;
@@ -396,19 +407,14 @@ class CharacterController::Walk {
     float shapeReach;
     if (controller) {
       const Kept& shaped = controller->standingShape();
-      body.shape.assign(shaped.shape.begin(), shaped.shape.end());
-      // The balls need only hold the limbs, and rounding is made up for where they are used.
-      const Balls& balls = controller->offsetBalls();
-      body.balls.whole = {shaped.feet + balls.whole.middle, balls.whole.radius};
-      body.balls.limbs.resize(balls.limbs.size());
-      for (std::size_t i = 0; i < balls.limbs.size(); ++i)
-        body.balls.limbs[i] = {shaped.feet + balls.limbs[i].middle, balls.limbs[i].radius};
+      body.kept = &shaped;
       from = shaped.shape.front().from;
       shapeReach = shaped.shapeReach;
     } else {
-      body.shape = other.collider.bodyNow();
-      body.balls.of(body.shape);
-      shapeReach = reachOf(body.shape, from);
+      body.kept = nullptr;
+      body.bodyShape = other.collider.bodyNow();
+      body.bodyBalls.of(body.bodyShape);
+      shapeReach = reachOf(body.bodyShape, from);
     }
     if (glm::length(math::flat(from - feet)) > reach + shapeReach) return;
     body.proxy = &other;
@@ -534,15 +540,17 @@ class CharacterController::Walk {
       const Vec3 between = one - other.middle;
       return gap > 0 && glm::dot(between, between) > gap * gap;
     };
-    if (isApart(middle, own.whole.radius, other.balls.whole)) return apart;
+    const Balls& otherBalls = other.balls();
+    const std::vector<Limb>& otherShape = other.shape();
+    if (isApart(middle, own.whole.radius, otherBalls.whole)) return apart;
     const std::vector<Limb>& shape = shapeAt(place);
     BodyMeeting deepest = apart;
     for (std::size_t i = 0; i < shape.size(); ++i) {
       const Vec3 limbMiddle = place + own.limbs[i].middle;
       const float limbRadius = own.limbs[i].radius;
-      if (isApart(limbMiddle, limbRadius, other.balls.whole)) continue;
-      for (std::size_t j = 0; j < other.shape.size(); ++j) {
-        if (!isApart(limbMiddle, limbRadius, other.balls.limbs[j])) meet(shape[i], other.shape[j], deepest);
+      if (isApart(limbMiddle, limbRadius, otherBalls.whole)) continue;
+      for (std::size_t j = 0; j < otherShape.size(); ++j) {
+        if (!isApart(limbMiddle, limbRadius, otherBalls.limbs[j])) meet(shape[i], otherShape[j], deepest);
       }
     }
     return deepest;
@@ -553,7 +561,7 @@ class CharacterController::Walk {
       character.placeShape(place.position, place.rotation, room.placedShape);
       hasPlacedShape = true;
     }
-    return std::max(0.0f, meetingOf(room.placedShape, other.shape).depth);
+    return std::max(0.0f, meetingOf(room.placedShape, other.shape()).depth);
   }
 
   /// The character's own shape about its feet, as it faces through the move.

@@ -125,7 +125,9 @@ class CharacterController : public Collider {
     /// its components only when it was looked at since it last moved, and the pose is worked out by looking.
     bool hasPose = false;
     std::vector<Limb> shape;  ///< `shapeNow()`.
-    float shapeReach;         ///< How far the shape reaches across the ground from its first limb's lower end.
+    /// That hold the shape's limbs: they need only hold them, as rounding is made up for where they are used.
+    Balls shapeBalls;
+    float shapeReach;  ///< How far the shape reaches across the ground from its first limb's lower end.
     bool hasShape = false;
   };
   /// Forgets all that was kept once the measures or the body have changed.
