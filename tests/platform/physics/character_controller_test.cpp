@@ -12,6 +12,28 @@ class Character : public GroundTest {
     for (int move = 0; move < moves; ++move) character.move(way / float(moves) - math::up * 0.01f);
     return character.object().position();
   }
+
+  /// A horse with a long body that stands on `object`, and one like it that walks up to it from behind.
+  struct LongAnimals {
+    CharacterController& standing;
+    CharacterController& walker;
+
+    /// Where the walker stops on its way forward; then it backs off to where it set out.
+    float stopsAt() const {
+      const float z = walk(walker, {0, 0, 10}).z;
+      walk(walker, {0, 0, -6 - walker.object().position().z});
+      return z;
+    }
+  };
+  static LongAnimals longAnimalsOn(scene::Object& object) {
+    CharacterController& standing = object.add<CharacterController>(0.5f, 1.6f);
+    standing.blocksCharacters = true;
+    standing.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+    CharacterController& walker = objectAt({0, 0, -6}).add<CharacterController>(0.5f, 1.6f);
+    walker.blocksCharacters = true;
+    walker.body = standing.body;
+    return {standing, walker};
+  }
 };
 
 TEST_F(Character, ClimbsLedgesUpToItsStepAndIsStoppedByHigherOnes) {
@@ -140,28 +162,19 @@ TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalWalkingOrTurningButPassesI
 TEST_F(Character, MeetsAnotherLongAnimalAsItIsNowOnceItsBodyTurnOrScaleHasChanged) {
   layLand(60);
   // The same horse as above, standing; one that walks up to its rump from behind, then backs off, each time.
-  CharacterController& standing = objectAt({}).add<CharacterController>(0.5f, 1.6f);
-  standing.blocksCharacters = true;
-  standing.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
-  CharacterController& walker = objectAt({0, 0, -6}).add<CharacterController>(0.5f, 1.6f);
-  walker.blocksCharacters = true;
-  walker.body = standing.body;
-  const auto stopsAt = [&] {
-    const float z = walk(walker, {0, 0, 10}).z;
-    walk(walker, {0, 0, -6 - walker.object().position().z});
-    return z;
-  };
-  EXPECT_NEAR(stopsAt(), -0.8f - 1.2f, 0.03f);
+  const LongAnimals animals = longAnimalsOn(objectAt({}));
+  CharacterController& standing = animals.standing;
+  EXPECT_NEAR(animals.stopsAt(), -0.8f - 1.2f, 0.03f);
   // Its rump reaches further back.
   standing.body.front().from.z = -1.5f;
-  EXPECT_NEAR(stopsAt(), -1.8f - 1.2f, 0.03f);
+  EXPECT_NEAR(animals.stopsAt(), -1.8f - 1.2f, 0.03f);
   // Stretched along its length.
   standing.object().setLocalScale({1, 1, 1.5f});
-  EXPECT_NEAR(stopsAt(), -2.55f - 1.2f, 0.03f);
+  EXPECT_NEAR(animals.stopsAt(), -2.55f - 1.2f, 0.03f);
   // Turned about, it shows its head instead.
   standing.object().setLocalScale(Vec3(1));
   standing.object().setRotation(math::euler(0, 180, 0));
-  EXPECT_NEAR(stopsAt(), -1.2f - 1.2f, 0.03f);
+  EXPECT_NEAR(animals.stopsAt(), -1.2f - 1.2f, 0.03f);
   EXPECT_THAT(standing.object().position(), IsNear({}));
 }
 
@@ -171,24 +184,14 @@ TEST_F(Character, MeetsAnotherLongAnimalWhereverWhatCarriesItTakesIt) {
   scene::Object& cart = objectAt({});
   scene::Object& horse = objectAt({});
   horse.setParent(&cart);
-  CharacterController& standing = horse.add<CharacterController>(0.5f, 1.6f);
-  standing.blocksCharacters = true;
-  standing.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
-  CharacterController& walker = objectAt({0, 0, -6}).add<CharacterController>(0.5f, 1.6f);
-  walker.blocksCharacters = true;
-  walker.body = standing.body;
-  const auto stopsAt = [&] {
-    const float z = walk(walker, {0, 0, 10}).z;
-    walk(walker, {0, 0, -6 - walker.object().position().z});
-    return z;
-  };
-  EXPECT_NEAR(stopsAt(), -2, 0.03f);
+  const LongAnimals animals = longAnimalsOn(horse);
+  EXPECT_NEAR(animals.stopsAt(), -2, 0.03f);
   // The cart goes forward twice before anyone looks, then turns about.
   cart.setPosition({0, 0, 1});
   cart.setPosition({0, 0, 2});
-  EXPECT_NEAR(stopsAt(), 0, 0.03f);
+  EXPECT_NEAR(animals.stopsAt(), 0, 0.03f);
   cart.setRotation(math::euler(0, 180, 0));
-  EXPECT_NEAR(stopsAt(), -0.4f, 0.03f);
+  EXPECT_NEAR(animals.stopsAt(), -0.4f, 0.03f);
 }
 
 TEST_F(Character, RestsTheRoundOfItsFeetOnAnEdgeAndMeetsWhatItPassesInTheAir) {
