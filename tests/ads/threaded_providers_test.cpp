@@ -45,6 +45,12 @@ class ThreadedProviders : public AdTest {
     }
     return condition();
   }
+  /// A first launch asks for consent, and no frame runs, nor any news from the threads, until it is answered.
+  [[nodiscard]] bool answerTheConsentForm() {
+    if (!waitUntil([&] { return isAdShowing(); })) return false;
+    choose(adverts::Choice::Allow);
+    return true;
+  }
   bool waitForAnAd() {
     return waitUntil([] { return AdManager::Instance->IsRewardedReady(); });
   }
@@ -60,8 +66,7 @@ class ThreadedProviders : public AdTest {
 TEST_F(ThreadedProviders, HandTheirNewsToTheMainThreadAndRememberTheConsent) {
   launch();
   analytics::logEvent("Before \"the\" start");
-  ASSERT_TRUE(waitUntil([&] { return isAdShowing(); }));
-  choose(adverts::Choice::Allow);
+  ASSERT_TRUE(answerTheConsentForm());
   ASSERT_TRUE(waitForAnAd());
 
   std::thread::id watchedOn;
@@ -86,6 +91,7 @@ TEST_F(ThreadedProviders, HandTheirNewsToTheMainThreadAndRememberTheConsent) {
 
 TEST_F(ThreadedProviders, KeepTheEventFileFromGrowingWithoutBound) {
   launch();
+  ASSERT_TRUE(answerTheConsentForm());
   ASSERT_TRUE(waitUntil([&] { return timesLogged("✅") == 1; }));
   for (int event = 0; event < 1000; ++event) analytics::logEvent(std::string(1000, 'x'));
   analytics::logEvent("Last");
@@ -99,6 +105,7 @@ TEST_F(ThreadedProviders, KeepTheEventFileFromGrowingWithoutBound) {
 TEST_F(ThreadedProviders, GoOnWithoutAnalyticsWhenTheFolderCannotBeMade) {
   std::ofstream(folder()) << "a file in the way";
   launch();
+  ASSERT_TRUE(answerTheConsentForm());
   ASSERT_TRUE(waitUntil([&] { return timesLogged("❌") == 1; }));
   expectError("StorageUnavailable");
 }
