@@ -1,6 +1,9 @@
 #include "playtest/measures.h"
 
+#include <ranges>
+
 #include "flow/level/game_manager.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 
@@ -43,6 +46,90 @@ void Measures::afterFrame() {
   for (const physics::Overlap& overlap : overlaps) {
     secondsOf[nameOf(overlap.object) + " in " + nameOf(overlap.other)] += step;
   }
+  if (areBodiesInBodies(step)) bodiesSeconds += step;
+}
+
+void Measures::findAnimals() {
+  const bool isNewLevel = std::exchange(animalsFoundFor, GameManager::Instance.get()) != GameManager::Instance.get();
+  if (!isNewLevel && scene::rearrangementsOf<animation::Animator>() == animalsFoundAmong) return;
+  animalsFoundAmong = scene::rearrangementsOf<animation::Animator>();
+  animals.clear();
+  for (Ref<animation::Animator>& animator : scene::findAll<animation::Animator>()) {
+    const std::optional<art::Species> species = art::speciesOf(*animator);
+    if (!species) continue;
+    auto [body, isNew] = bodies.try_emplace(*species);
+    if (isNew) body->second = art::bodyOf(*species);
+    // One dressed on a child of what carries its collider goes by that one's name, as an enemy's "Model" does.
+    const scene::Object* named = &animator->object();
+    while (!named->get<physics::Collider>() && named->parent()) named = named->parent();
+    animals.push_back({animator->object(), std::move(animator), &body->second, named->name()});
+  }
+}
+
+bool Measures::areBodiesInBodies(double step) {
+  findAnimals();
+  // An animal is its trunk, neck and head, as it stands at rest, unless it lies down; anyone else who walks is their
+  // capsule.
+  std::size_t count = 0;
+  const auto next = [&](const scene::Object& object, bool isAnimal) -> Shape& {
+    if (count == shapes.size()) shapes.emplace_back();
+    Shape& shape = shapes[count++];
+    shape.object = &object;
+    shape.isAnimal = isAnimal;
+    shape.limbs.clear();
+    return shape;
+  };
+  for (const Animal& animal : animals) {
+    if (!animal.object || !animal.object->activeInHierarchy()) continue;
+    // Lying down, it is no longer the shape that it has standing.
+    const std::string& state = animal.animator->currentState();
+    if (state == art::animalStates::lie || state == art::animalStates::fallen) continue;
+    const scene::Object& object = *animal.object;
+    const Mat4& matrix = object.matrix();
+    const float scale = glm::length(Vec3(matrix[0]));
+    Shape& shape = next(object, true);
+    shape.name = &animal.name;
+    for (const art::BodyPart& part : *animal.parts) {
+      shape.limbs.push_back({Vec3(matrix * Vec4(part.from, 1)), Vec3(matrix * Vec4(part.to, 1)), part.radius * scale});
+    }
+  }
+  const std::size_t animalCount = count;
+  for (const physics::CharacterController* character : physics::CharacterController::allOn()) {
+    const scene::Object& object = character->object();
+    const auto isAnimal = [&](std::size_t i) { return shapes[i].object == &object; };
+    if (std::ranges::any_of(std::views::iota(std::size_t(0), animalCount), isAnimal)) continue;
+    Shape& shape = next(object, false);
+    shape.name = &object.name();
+    shape.limbs.push_back(character->shapeNow().front());
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Shape& shape = shapes[i];
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const physics::Limb& limb : shape.limbs) {
+      low = glm::min(low, glm::min(limb.from, limb.to) - limb.radius);
+      high = glm::max(high, glm::max(limb.from, limb.to) + limb.radius);
+    }
+    shape.middle = (low + high) / 2.0f;
+    shape.reach = glm::distance(low, high) / 2;
+  }
+  const auto isWithin = [](const scene::Object* object, const scene::Object* ancestor) {
+    for (; object; object = object->parent()) {
+      if (object == ancestor) return true;
+    }
+    return false;
+  };
+  bool isAny = false;
+  for (std::size_t one = 0; one < animalCount; ++one) {
+    for (std::size_t other = one + 1; other < count; ++other) {
+      const Shape &first = shapes[one], &second = shapes[other];
+      if (glm::distance(first.middle, second.middle) > first.reach + second.reach) continue;
+      if (isWithin(first.object, second.object) || isWithin(second.object, first.object)) continue;
+      if (physics::meetingOf(first.limbs, second.limbs).depth <= tolerance) continue;
+      isAny = true;
+      secondsOf[*first.name + "'s body in " + *second.name + "'s"] += step;
+    }
+  }
+  return isAny;
 }
 
 void Measures::findTrees() {
@@ -172,7 +259,8 @@ bool Measures::isCameraInside(double step) {
 }
 
 std::string Measures::text() const {
-  return fmt::format("camera_inside_s={:.2f} overlap_s={:.2f}", cameraInsideSeconds, overlapSeconds);
+  return fmt::format("camera_inside_s={:.2f} overlap_s={:.2f} bodies_s={:.2f}", cameraInsideSeconds, overlapSeconds,
+                     bodiesSeconds);
 }
 
 std::string Measures::worst() const {

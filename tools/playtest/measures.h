@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "art/cast/animals.h"
 #include "art/valley/plants.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 
 namespace brindlemoor::playtest {
@@ -18,7 +21,8 @@ class Measures {
 
   double cameraInsideSeconds = 0;
   double overlapSeconds = 0;
-  /// "camera_inside_s=0.0 overlap_s=1.3"
+  double bodiesSeconds = 0;
+  /// "camera_inside_s=0.0 overlap_s=1.3 bodies_s=0.0"
   std::string text() const;
   /// The things that were in one another longest, for a person to look into.
   std::string worst() const;
@@ -31,7 +35,25 @@ class Measures {
     const std::vector<art::CrownPart>* parts;
   };
 
+  struct Animal {
+    Ref<scene::Object> object;
+    Ref<animation::Animator> animator;
+    const std::array<art::BodyPart, 3>* parts;  ///< In its own space.
+    std::string name;
+  };
+  /// Limbs in the world, and a ball that holds them all.
+  struct Shape {
+    const scene::Object* object;
+    const std::string* name;
+    std::vector<physics::Limb> limbs;
+    bool isAnimal;
+    Vec3 middle;
+    float reach;
+  };
+
   void findTrees();
+  void findAnimals();
+  bool areBodiesInBodies(double step);
   void sortCrowns();
   bool isCameraInside(double step);
   bool isInCrown(const Crown& crown, Vec3 point, float radius) const;
@@ -56,6 +78,11 @@ class Measures {
   Vec3 nearCrownsCentre{};
   float nearCrownsReach = -1;
   std::vector<Ref<art::Trees>> singleTrees;
+  std::uint64_t animalsFoundAmong = 0;  ///< The scene's rearrangements of animators then.
+  const void* animalsFoundFor = nullptr;
+  std::map<art::Species, std::array<art::BodyPart, 3>> bodies;
+  std::vector<Animal> animals;
+  std::vector<Shape> shapes;  ///< Kept with their room from one frame to the next.
   physics::SolidsWatch solids;
   std::map<std::string, double> secondsOf;  ///< "the camera in Track", "Thunder in Comet"
 };
