@@ -135,7 +135,7 @@ void Agent::advance(Vec3 shove, float seconds) {
 
   const auto& corners = route->corners();
   if (corners.size() > 1 && time::frameCount() % framesBetweenShortCuts == 0) route->straightenTowards(corners[1]);
-  route->moveTo(route->position() + (currentVelocity + shove) * seconds);
+  route->moveTo(route->position() + shortOfBodies((currentVelocity + shove) * seconds));
   remaining = lengthOf(*route);
   if (angularSpeed > 0 && wanted != Vec3{}) {
     const float yaw = math::yawOf(object().forward());
@@ -143,6 +143,18 @@ void Agent::advance(Vec3 shove, float seconds) {
     object().setRotation(math::angleAxis(yaw + turn, math::up));
   }
   standOnRoute();
+}
+
+Vec3 Agent::shortOfBodies(Vec3 step) const {
+  const float before = physics::depthInBodies(object());
+  if (physics::depthInBodies(object(), step) <= before) return step;
+  // The furthest share of the step that takes it no deeper, to a few millimetres.
+  float clear = 0, blocked = 1;
+  while ((blocked - clear) * glm::length(step) > 0.003f) {
+    const float middle = (clear + blocked) / 2;
+    (physics::depthInBodies(object(), step * middle) <= before ? clear : blocked) = middle;
+  }
+  return step * clear;
 }
 
 bool Agent::keepClear(const Crowd& crowd) {

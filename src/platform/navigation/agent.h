@@ -11,7 +11,8 @@ class Crowd;
 class Route;
 
 /// Walks its object to a destination over the navigation mesh, on the real ground, keeping clear of other agents and
-/// stepping out of any body that its collider reaches into.
+/// stepping out of any body that its collider reaches into. The body on its collider, if any, stops short where a step
+/// would carry it into another's, as a character's does.
 /// Setting the object's position teleports it. Triggers notice it through a collider on the same object.
 /// Away from every mesh it stands still.
 class Agent : public scene::Component {
@@ -49,6 +50,8 @@ class Agent : public scene::Component {
   /// Answers whether it had to step aside.
   bool keepClear(const Crowd& crowd);
   Vec3 wantedVelocity(float seconds) const;
+  /// As much of the step as takes its body no deeper into another's.
+  Vec3 shortOfBodies(Vec3 step) const;
   void advance(Vec3 shove, float seconds);
 
   std::unique_ptr<Route> route;

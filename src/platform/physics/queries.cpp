@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "platform/physics/character_controller.h"
 #include "platform/physics/world.h"
 
 namespace brindlemoor::physics {
@@ -273,10 +274,71 @@ std::optional<Overlap> sphereInSolids(Vec3 center, float radius, float tolerance
   return deepest;
 }
 
-Vec3 separation(const scene::Object& body, Against against, const std::function<bool(const scene::Object&)>& givesWay) {
+namespace {
+
+/// What of another that moves a long body keeps out of: the other's own body where it has one, as it is longer than
+/// its collider is wide; else a character's capsule. Whatever else is its collider alone, which the colliders meet.
+bool trueShapeOf(const Proxy& other, std::vector<Limb>& shape) {
+  if (!other.collider.body.empty()) {
+    shape = other.collider.bodyNow();
+    return true;
+  }
+  if (!other.collider.isCharacter()) return false;
+  shape.assign(1, static_cast<const CharacterController&>(other.collider).shapeNow().front());
+  return true;
+}
+
+/// Calls `meet` with the limbs of the bodies on the colliders of `body`, moved by `offset`, and the true shape of each
+/// other mover that they may reach.
+void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, const auto& meet) {
   World& world = World::current();
-  world.catchUp();
-  Vec3 push{};
+  std::vector<Limb> own, other;
+  for (const Proxy* mover : world.allMovers()) {
+    if (&mover->object() != &body || !isMovingSolid(*mover) || mover->collider.body.empty()) continue;
+    own = mover->collider.bodyNow();
+    for (Limb& limb : own) limb = {limb.from + offset, limb.to + offset, limb.radius};
+    const float ownReach = mover->collider.bodyReach();
+    for (const Proxy* owner : world.allMovers()) {
+      if (owner == mover || !isMovingSolid(*owner) || !owner->collider.blocksCharacters) continue;
+      if (isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
+      const Bounds bounds = owner->bounds();
+      const Vec3 middle = (bounds.min + bounds.max) / 2.0f;
+      const float colliderReach =
+          glm::length(math::flat(bounds.max - middle)) + glm::length(math::flat(middle - owner->object().position()));
+      const float otherReach = std::max(owner->collider.bodyReach(), colliderReach);
+      if (glm::length(math::flat(owner->object().position() - body.position() - offset)) > ownReach + otherReach) {
+        continue;
+      }
+      if (trueShapeOf(*owner, other)) meet(own, other, *owner);
+    }
+  }
+}
+
+/// The push, grown so that the bodies on the colliders of `body` also stand clear of the true shapes of the others that
+/// move, across the ground.
+Vec3 clearOfBodies(const scene::Object& body, Vec3 push) {
+  std::vector<Limb> moved;
+  forEachTrueShapeNear(body, {}, [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy& owner) {
+    // A meeting's way out may lean, so a few steps along it across the ground take it clear.
+    for (int step = 0; step < 4; ++step) {
+      moved = own;
+      for (Limb& limb : moved) limb = {limb.from + push, limb.to + push, limb.radius};
+      const BodyMeeting met = meetingOf(moved, other);
+      if (met.depth <= 0) break;
+      Vec3 outward = math::flat(met.normal);
+      if (glm::length(outward) < 0.3f) outward = math::flat(body.position() + push - owner.object().position());
+      if (glm::length(outward) < 0.001f) break;
+      outward = glm::normalize(outward);
+      push += outward * (met.depth / std::max(glm::dot(outward, met.normal), 0.5f) + 0.001f);
+    }
+  });
+  return push;
+}
+
+/// How far the solid colliders of `body`, moved by `push`, must go further to stand clear, as `separation` says.
+Vec3 collidersClear(const scene::Object& body, Against against,
+                    const std::function<bool(const scene::Object&)>& givesWay, Vec3 push) {
+  World& world = World::current();
   for (const Proxy* mover : world.allMovers()) {
     if (&mover->object() != &body || !isMovingSolid(*mover)) continue;
     const Convex shape = mover->convex();
@@ -299,6 +361,27 @@ Vec3 separation(const scene::Object& body, Against against, const std::function<
     }
   }
   return push;
+}
+
+}  // namespace
+
+float depthInBodies(const scene::Object& body, Vec3 offset) {
+  World::current().catchUp();
+  float deepest = 0;
+  forEachTrueShapeNear(body, offset, [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy&) {
+    deepest = std::max(deepest, meetingOf(own, other).depth);
+  });
+  return deepest;
+}
+
+Vec3 separation(const scene::Object& body, Against against, const std::function<bool(const scene::Object&)>& givesWay) {
+  World& world = World::current();
+  world.catchUp();
+  Vec3 push = collidersClear(body, against, givesWay, {});
+  if (against == Against::Obstacles) return push;
+  // Stepping out of another's body may take it back into a collider.
+  const Vec3 clear = clearOfBodies(body, push);
+  return clear == push ? push : collidersClear(body, against, givesWay, clear);
 }
 
 bool isBlocked(Vec3 center, float radius, Against against) {

@@ -71,9 +71,14 @@ class SolidsWatch {
 
 /// How far, across the ground, the solid colliders of a body that is placed rather than moved as a character must go
 /// to stand clear of the still obstacles that they reach into from the side, and of the other bodies unless `against`
-/// is `Obstacles`. It stands clear of those that `givesWay` names last, as they step aside themselves.
+/// is `Obstacles`. It stands clear of those that `givesWay` names last, as they step aside themselves. The limbs of a
+/// long body (`Collider::body`) stand clear of the others' limbs too, or of a character's capsule where it has none.
 Vec3 separation(const scene::Object& body, Against against = Against::Everything,
                 const std::function<bool(const scene::Object&)>& givesWay = {});
+
+/// How deep the limbs of the bodies on the colliders of `body`, moved by `offset`, reach into the others that
+/// `separation` keeps them clear of; 0 when they are clear, or have none.
+float depthInBodies(const scene::Object& body, Vec3 offset = {});
 
 /// Whether the terrain rises across the straight line between two points, as a hill between an eye and a thing.
 bool isLandBetween(Vec3 from, Vec3 to);
