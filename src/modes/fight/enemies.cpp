@@ -4,10 +4,30 @@
 #include "modes/fight/player_health.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/mesh.h"
+#include "platform/physics/character_controller.h"
+#include "platform/scene/cast.h"
 
 namespace brindlemoor {
 
 void faceLevel(scene::Object& object, Vec3 point) { object.lookAt({point.x, object.position().y, point.z}); }
+
+namespace {
+
+const physics::Collider* bodyOn(const scene::Object& object) {
+  for (const auto& component : object.components()) {
+    const auto* collider = scene::componentCast<physics::Collider>(component.get());
+    if (collider && !collider->body.empty() && collider->enabled()) return collider;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+float EnemyDriver::distanceToTarget() const {
+  const physics::Collider *own = bodyOn(object()), *other = bodyOn(*Target_);
+  if (own && other) return std::max(0.0f, -physics::meetingOf(own->bodyNow(), other->bodyNow()).depth);
+  return glm::distance(object().position(), Target_->position());
+}
 
 void EnemyDriver::showPace(Pace pace) const {
   const auto animator = MainModel->get<animation::Animator>();

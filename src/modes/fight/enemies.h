@@ -39,7 +39,9 @@ class EnemyDriver : public scene::Component {
  protected:
   enum class Pace { Stand, Walk, Run };
 
-  float distanceToTarget() const { return glm::distance(object().position(), Target_->position()); }
+  /// How far it stands from its target: between their bodies where both carry one, as a bite reaches from the muzzle
+  /// to the nearest of the other's flank, chest or head, whichever way they face; else between their feet.
+  float distanceToTarget() const;
   void showPace(Pace pace) const;
   void patrol();
   void chase();

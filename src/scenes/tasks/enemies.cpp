@@ -31,20 +31,27 @@ constexpr float usualSize = 1.2f;
 struct Breed {
   std::string_view name, emoji;
   std::optional<art::Species> species;  ///< The scorpion is none of the four-legged cast.
-  float radius;  ///< How far it keeps a horse off, whose head reaches well beyond its own capsule.
+  /// How far the scorpion keeps a horse off, whose head reaches well beyond its own capsule. The four-legged keep it
+  /// off with their trunks, necks and heads, and are only as wide as they are.
+  float radius;
   float height;
   float health, biteSeconds;
   int damage;
   float walkSpeed, runSpeed;
+  /// From its body to the horse's, for the four-legged, which bite where the muzzle meets the horse; from feet to feet
+  /// for the scorpion, whose sting reaches out ahead of it.
   float biteRange;
   Sound bite, yelp;
 };
 
 constexpr Breed breeds[] = {
-    {"wolf", "🐺", art::Species::Wolf, 1.3f, 1.3f, 100, 1.8f, 3, 1.6f, 6, 2.8f, Sound::WolfBite, Sound::WolfYelp},
+    {"wolf", "🐺", art::Species::Wolf, 0, 1.3f, 100, 1.8f, 3, 1.6f, 6, 0.05f, Sound::WolfBite, Sound::WolfYelp},
     {"scorpion", "🦂", {}, 1.1f, 1.2f, 60, 1.8f, 2, 1, 3.5f, 2.6f, Sound::Scorpion, Sound::Scorpion},
-    {"bear", "🐻", art::Species::Bear, 1.8f, 1.9f, 320, 2.2f, 7, 1.4f, 5, 3.3f, Sound::BearRoar, Sound::WolfGrowl},
+    {"bear", "🐻", art::Species::Bear, 0, 1.9f, 320, 2.2f, 7, 1.4f, 5, 0.05f, Sound::BearRoar, Sound::WolfGrowl},
 };
+
+/// Between bodies, those with one stand about this much nearer than their feet do when they face one another.
+constexpr float feetBeyondBodies = 1.5f;
 
 /// All that it takes to build an enemy, and those who come after it.
 struct Plan {
@@ -108,9 +115,10 @@ std::shared_ptr<Enemydata> tuningOf(const Breed& breed) {
       .speed = breed.walkSpeed,
       .Accerlation = 14,
       .Angularspeed = 400,
-      .AttackRange = 15,
+      .AttackRange = breed.species ? 15 - feetBeyondBodies : 15,
       .runspeed = breed.runSpeed,
-      .Stoping_Distnce = breed.biteRange - 0.3f,
+      // One with a body runs on until its muzzle meets the horse, which keeps it out.
+      .Stoping_Distnce = breed.species ? 0 : breed.biteRange - 0.3f,
       .close_range_ = breed.biteRange,
       .damageAmount = breed.damage,
       .Attacksound = art::sound(breed.bite),
@@ -132,8 +140,14 @@ scene::Object& addModel(scene::Object& enemy, const Plan& plan) {
 
 template <class Driver>
 Driver& addDriver(scene::Object& enemy, const Plan& plan, scene::Object& model) {
-  auto& collider = enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
-  if (plan.breed.species) collider.body = limbsOf(*plan.breed.species, plan.size);
+  if (plan.breed.species) {
+    const art::AnimalSize size = art::sizeOf(*plan.breed.species);
+    const float height = size.top * plan.size;
+    auto& collider = enemy.add<physics::CapsuleCollider>(size.radius * plan.size, height, math::up * (height / 2));
+    collider.body = limbsOf(*plan.breed.species, plan.size);
+  } else {
+    enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
+  }
   enemy.add<navigation::Agent>().radius = 0.8f;
   auto& driver = enemy.add<Driver>();
   // The first defeat leaves a breed of patrollers stopping short of its points, so those that come back are tuned
