@@ -41,6 +41,12 @@ class Retreating : public Skill {
     std::vector<Vec3> near = enemiesInSight();
     std::erase_if(near, [&view](Vec3 enemy) { return view.distanceTo(enemy) > dangerMetres; });
     if (near.empty()) return false;
+    // Hemmed in by those that bite, a careful player kicks its way out rather than pushing against them.
+    if (glm::distance(view.position, lastPlace) > hemmedMetres) {
+      lastPlace = view.position;
+      lastMoveAt = time::now();
+    }
+    if (time::now() - lastMoveAt > hemmedSeconds) return false;
     if (time::now() >= nextChoice) {
       nextChoice = time::now() + 1;
       refuge = safestPlace(view, near);
@@ -72,9 +78,12 @@ class Retreating : public Skill {
 
   /// A little beyond the distance at which an enemy gives chase.
   static constexpr float dangerMetres = 22;
+  /// Getting no further than this in that time while it rides away.
+  static constexpr float hemmedMetres = 0.5f;
+  static constexpr double hemmedSeconds = 1.5;
   Traveller traveller;
-  Vec3 refuge;
-  double nextChoice = 0;
+  Vec3 refuge, lastPlace;
+  double nextChoice = 0, lastMoveAt = 0;
 };
 
 /// Lives in a level that has meters and no end: goes to the grass or the water that is marked, and between meals
