@@ -43,6 +43,7 @@ class Crowd : public scene::Service {
     if (moved) {
       for (Agent* agent : agents) agent->keepClear(*this);
     }
+    for (Agent* agent : agents) agent->settledFacing = agent->object().rotation();
   }
 
   /// Those who walk make way: apart, and to the right so that two who meet head on get past each other.
@@ -74,6 +75,7 @@ void Agent::onDisable() {
   std::erase(scene::service<Crowd>().agents, this);
   route.reset();
   placedAt.reset();
+  settledFacing.reset();
   currentVelocity = {};
 }
 
@@ -135,7 +137,8 @@ void Agent::advance(Vec3 shove, float seconds) {
 
   const auto& corners = route->corners();
   if (corners.size() > 1 && time::frameCount() % framesBetweenShortCuts == 0) route->straightenTowards(corners[1]);
-  route->moveTo(route->position() + shortOfBodies((currentVelocity + shove) * seconds));
+  const float depth = physics::meetingWithBodies(object()).depth;
+  route->moveTo(route->position() + shortOfBodies((currentVelocity + shove) * seconds, depth));
   remaining = lengthOf(*route);
   if (angularSpeed > 0 && wanted != Vec3{}) {
     const float yaw = math::yawOf(object().forward());
@@ -145,16 +148,32 @@ void Agent::advance(Vec3 shove, float seconds) {
   standOnRoute();
 }
 
-Vec3 Agent::shortOfBodies(Vec3 step) const {
-  const float before = physics::depthInBodies(object());
-  if (physics::depthInBodies(object(), step) <= before) return step;
-  // The furthest share of the step that takes it no deeper, to a few millimetres.
-  float clear = 0, blocked = 1;
-  while ((blocked - clear) * glm::length(step) > 0.003f) {
-    const float middle = (clear + blocked) / 2;
-    (physics::depthInBodies(object(), step * middle) <= before ? clear : blocked) = middle;
+Vec3 Agent::shortOfBodies(Vec3 step, float before) const {
+  const auto isDeeper = [&](Vec3 offset) { return physics::meetingWithBodies(object(), offset).depth > before; };
+  if (!isDeeper(step)) return step;
+  // The furthest share of a step that takes it no deeper, to a few millimetres.
+  const auto furthest = [&](Vec3 from, Vec3 way) {
+    float clear = 0, blocked = 1;
+    while ((blocked - clear) * glm::length(way) > 0.003f) {
+      const float middle = (clear + blocked) / 2;
+      (isDeeper(from + way * middle) ? blocked : clear) = middle;
+    }
+    return from + way * clear;
+  };
+  const Vec3 reached = furthest({}, step);
+  // The rest of it slides along the other, as a walker's does, so that one who stands in the way is walked round; but
+  // one who is walked up to is where it was going.
+  const physics::BodiesMeeting met = physics::meetingWithBodies(object(), step);
+  const Vec3 normal = math::flat(met.normal);
+  const auto otherCollider = met.other ? met.other->get<physics::Collider>() : nullptr;
+  const float otherReach = otherCollider ? otherCollider->bodyReach() : 0;
+  if (glm::length(normal) < 0.01f || (goal && glm::length(math::flat(*goal - met.other->position())) < otherReach)) {
+    return reached;
   }
-  return step * clear;
+  const Vec3 across = glm::normalize(normal);
+  const Vec3 rest = step - reached;
+  const Vec3 along = rest - across * std::min(glm::dot(rest, across), 0.0f);
+  return along == rest ? reached : furthest(reached, along);
 }
 
 bool Agent::keepClear(const Crowd& crowd) {
@@ -165,6 +184,13 @@ bool Agent::keepClear(const Crowd& crowd) {
   if (push == Vec3{}) return false;
   route->moveTo(route->position() + push);
   standOnRoute();
+  // Where the mesh ends short of the way out, a turn that swung its body into another's is taken back.
+  if (!settledFacing || object().rotation() == *settledFacing) return true;
+  const float depth = physics::meetingWithBodies(object()).depth;
+  if (depth <= 0) return true;
+  const Quat turned = object().rotation();
+  object().setRotation(*settledFacing);
+  if (physics::meetingWithBodies(object()).depth >= depth) object().setRotation(turned);
   return true;
 }
 

@@ -50,14 +50,15 @@ class Agent : public scene::Component {
   /// Answers whether it had to step aside.
   bool keepClear(const Crowd& crowd);
   Vec3 wantedVelocity(float seconds) const;
-  /// As much of the step as takes its body no deeper into another's.
-  Vec3 shortOfBodies(Vec3 step) const;
+  /// As much of the step as takes its body no deeper into another's than `before`, as deep as it is now.
+  Vec3 shortOfBodies(Vec3 step, float before) const;
   void advance(Vec3 shove, float seconds);
 
   std::unique_ptr<Route> route;
   std::optional<Vec3> goal;
   Vec3 plannedGoal;
-  std::optional<Vec3> placedAt;  ///< Where it last left its object; anywhere else means a teleport.
+  std::optional<Vec3> placedAt;       ///< Where it last left its object; anywhere else means a teleport.
+  std::optional<Quat> settledFacing;  ///< How its object faced when the crowd last had moved.
   Vec3 currentVelocity;
   float remaining = 0;
 };

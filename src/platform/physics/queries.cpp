@@ -325,8 +325,10 @@ Vec3 clearOfBodies(const scene::Object& body, Vec3 push) {
       for (Limb& limb : moved) limb = {limb.from + push, limb.to + push, limb.radius};
       const BodyMeeting met = meetingOf(moved, other);
       if (met.depth <= 0) break;
+      const Vec3 away = math::flat(body.position() + push - owner.object().position());
       Vec3 outward = math::flat(met.normal);
-      if (glm::length(outward) < 0.3f) outward = math::flat(body.position() + push - owner.object().position());
+      // Out at the other's far side would take it through the other: it backs away instead, as its collider does.
+      if (glm::length(outward) < 0.3f || glm::dot(outward, away) < 0) outward = away;
       if (glm::length(outward) < 0.001f) break;
       outward = glm::normalize(outward);
       push += outward * (met.depth / std::max(glm::dot(outward, met.normal), 0.5f) + 0.001f);
@@ -365,12 +367,14 @@ Vec3 collidersClear(const scene::Object& body, Against against,
 
 }  // namespace
 
-float depthInBodies(const scene::Object& body, Vec3 offset) {
+BodiesMeeting meetingWithBodies(const scene::Object& body, Vec3 offset) {
   World::current().catchUp();
-  float deepest = 0;
-  forEachTrueShapeNear(body, offset, [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy&) {
-    deepest = std::max(deepest, meetingOf(own, other).depth);
-  });
+  BodiesMeeting deepest;
+  forEachTrueShapeNear(body, offset,
+                       [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy& owner) {
+                         const BodyMeeting met = meetingOf(own, other);
+                         if (met.depth > deepest.depth) deepest = {met.depth, met.normal, &owner.object()};
+                       });
   return deepest;
 }
 
@@ -379,9 +383,16 @@ Vec3 separation(const scene::Object& body, Against against, const std::function<
   world.catchUp();
   Vec3 push = collidersClear(body, against, givesWay, {});
   if (against == Against::Obstacles) return push;
-  // Stepping out of another's body may take it back into a collider.
-  const Vec3 clear = clearOfBodies(body, push);
-  return clear == push ? push : collidersClear(body, against, givesWay, clear);
+  // Stepping out of another's body may take it back into a collider, and out of that into the body again: a few
+  // rounds find where it is clear of both, as a step aside of them. Where there is no such place the body has the
+  // last word, as the still obstacles are beyond the mesh that it walks anyway.
+  for (int round = 0; round < 4; ++round) {
+    const Vec3 clear = clearOfBodies(body, push);
+    if (clear == push) break;
+    push = collidersClear(body, against, givesWay, clear);
+    if (round == 3) push = clearOfBodies(body, push);
+  }
+  return push;
 }
 
 bool isBlocked(Vec3 center, float radius, Against against) {

@@ -77,8 +77,14 @@ Vec3 separation(const scene::Object& body, Against against = Against::Everything
                 const std::function<bool(const scene::Object&)>& givesWay = {});
 
 /// How deep the limbs of the bodies on the colliders of `body`, moved by `offset`, reach into the others that
-/// `separation` keeps them clear of; 0 when they are clear, or have none.
-float depthInBodies(const scene::Object& body, Vec3 offset = {});
+/// `separation` keeps them clear of, at the deepest: into which, and along which way they would leave it. A depth of 0
+/// and no other when they are clear, or have none.
+struct BodiesMeeting {
+  float depth = 0;
+  Vec3 normal = math::up;
+  const scene::Object* other = nullptr;
+};
+BodiesMeeting meetingWithBodies(const scene::Object& body, Vec3 offset = {});
 
 /// Whether the terrain rises across the straight line between two points, as a hill between an eye and a thing.
 bool isLandBetween(Vec3 from, Vec3 to);
