@@ -36,6 +36,26 @@ class Fights : public LevelTest {
     enemy.object().setPosition(onGround(horse().position() + offset));
   }
 
+  /// How far apart an enemy's trunk, neck and head and the horse's are, or how deep they reach into each other when
+  /// below 0.
+  static float gapToHorse(const scene::Object& enemy) {
+    const auto own = enemy.get<physics::Collider>(), other = horse().get<physics::Collider>();
+    return -physics::meetingOf(own->bodyNow(), other->bodyNow()).depth;
+  }
+
+  /// Has an enemy stand facing the horse from that way, with its muzzle at the horse's body.
+  static void pinTouching(const scene::Component& enemy, Vec3 way) {
+    float touching = 0.5f, apart = 6;
+    while (apart - touching > 0.002f) {
+      const float middle = (touching + apart) / 2;
+      pin(enemy, way * middle);
+      faceLevel(enemy.object(), horse().position());
+      (gapToHorse(enemy.object()) > 0.01f ? apart : touching) = middle;
+    }
+    pin(enemy, way * apart);
+    faceLevel(enemy.object(), horse().position());
+  }
+
   /// The health that the player loses in that time.
   float damageIn(float seconds) {
     const float before = health().health;
@@ -74,20 +94,49 @@ TEST_F(Fights, WolvesOfOneKindShareTheirCountdownAndWanderersKeepTheirOwn) {
   const auto pack = scene::findAll<Enemy_AI>();
   pack[0]->wait_before_attack = pack[1]->wait_before_attack = pack[0]->data->Attack_wait = 2;
   pack[0]->data->damageAmount = 1;
-  pin(*pack[0], {0, 0, 2.5f});
+  pinTouching(*pack[0], {0, 0, 1});
   EXPECT_EQ(damageIn(6.5f), 3);
-  pin(*pack[1], {2.5f, 0, 0});
+  pinTouching(*pack[1], {1, 0, 0});
   EXPECT_EQ(damageIn(6), 6);
   for (const auto& wolf : pack) wolf->setEnabled(false);
 
   const auto wanderer = scene::find<EnemyAIRandomNavmeshPatrol>();
   wanderer->attackCooldown = 2;
-  pin(*wanderer, {0, 0, -2.5f});
+  pinTouching(*wanderer, {0, 0, -1});
   EXPECT_EQ(damageIn(1.5f), 0);
   pin(*wanderer, {0, 0, -8});
   EXPECT_EQ(damageIn(3), 0);
-  pin(*wanderer, {0, 0, -2.5f});
+  pinTouching(*wanderer, {0, 0, -1});
   EXPECT_EQ(damageIn(0.6f), wanderer->DamageAmount);
+}
+
+TEST_F(Fights, WolvesAndBearsThatRunUpToAStandingHorseBiteWithTheirMuzzlesAtItsBody) {
+  usePlainLevel(ModeIndex::Family, 9,
+                "things:\n"
+                "  - enemy: {name: patroller, is: wolf, at: meadow, offset: [0, 40]}\n"
+                "  - enemy: {name: wanderer, is: wolf, at: meadow, offset: [40, 0], roams: 3}\n"
+                "  - enemy: {name: bear, is: bear, at: meadow, offset: [-40, 0]}\n");
+  startLevel(ModeIndex::Family, 9);
+  const Pose stand = horse().pose();
+  const auto enemies = scene::findAll<EnemyHealth>();
+  ASSERT_EQ(enemies.size(), 3u);
+  for (const auto& enemy : enemies) {
+    scene::Object& body = enemy->object();
+    const std::string name = fmt::format("{} {}", body.name(), enemy->get<Enemy_AI>() ? "on its round" : "wandering");
+    // From ahead, where the horse's head and chest stand out, from its side and from behind, and aslant.
+    for (const float bearing : {0, 90, 180, 225}) {
+      SCOPED_TRACE(fmt::format("{} from {}", name, bearing));
+      horse().setPose(stand);
+      body.setPosition(onGround(stand.position + stand.rotation * math::heading(bearing) * 9.0f));
+      faceLevel(body, stand.position);
+      const float before = health().health;
+      ASSERT_TRUE(idleUntil([&] { return health().health < before; }, 15));
+      EXPECT_GT(gapToHorse(body), -0.03f) << "its head is in the horse";
+      EXPECT_LT(gapToHorse(body), 0.06f) << "it bites from afar";
+      health().RefillHealth(100);
+    }
+    body.setActive(false);
+  }
 }
 
 TEST_F(Fights, APatrolStartsAtItsSecondPointAndAWandererWithNowhereToGoWarns) {
