@@ -19,7 +19,8 @@ class Fighting : public Skill {
     const float yaw = math::yawOf(*foe - view.position);
     const float aside = std::abs(math::deltaAngle(view.yaw, yaw));
     if (aside > 30) steer(view, hands, yaw, 0.3f);
-    if (aside < 70 && time::realNow() >= nextTap && hands.tap(attack)) nextTap = time::realNow() + tapSeconds;
+    // The sweep of a kick reaches one at its side too.
+    if (aside < 110 && time::realNow() >= nextTap && hands.tap(attack)) nextTap = time::realNow() + tapSeconds;
     return true;
   }
 
