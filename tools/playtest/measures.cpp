@@ -58,7 +58,11 @@ void Measures::findAnimals() {
     const std::optional<art::Species> species = art::speciesOf(*animator);
     if (!species) continue;
     auto [body, isNew] = bodies.try_emplace(*species);
-    if (isNew) body->second = art::bodyOf(*species);
+    if (isNew) {
+      body->second.parts = art::bodyOf(*species);
+      for (const auto& [from, to, radius] : body->second.parts)
+        body->second.reach = std::max({body->second.reach, glm::length(from) + radius, glm::length(to) + radius});
+    }
     // One dressed on a child of what carries its collider goes by that one's name, as an enemy's "Model" does.
     const scene::Object* named = &animator->object();
     while (!named->get<physics::Collider>() && named->parent()) named = named->parent();
@@ -66,17 +70,26 @@ void Measures::findAnimals() {
   }
 }
 
+void Measures::placeLimbs(Shape& shape) const {
+  if (shape.hasLimbs) return;
+  shape.hasLimbs = true;
+  shape.limbs.clear();
+  if (shape.character) return shape.limbs.push_back(shape.character->shapeNow().front());
+  const Mat4& matrix = shape.object->matrix();
+  const float scale = glm::length(Vec3(matrix[0]));
+  for (const auto& [from, to, radius] : shape.body->parts)
+    shape.limbs.push_back({Vec3(matrix * Vec4(from, 1)), Vec3(matrix * Vec4(to, 1)), radius * scale});
+}
+
 bool Measures::areBodiesInBodies(double step) {
   findAnimals();
   // An animal is its trunk, neck and head, as it stands at rest, unless it lies down; anyone else who walks is their
-  // capsule.
+  // capsule. Each is placed only once it stands near another.
   std::size_t count = 0;
-  const auto next = [&](const scene::Object& object, bool isAnimal) -> Shape& {
+  const auto next = [&](const scene::Object& object, const std::string& name, float reach) -> Shape& {
     if (count == shapes.size()) shapes.emplace_back();
     Shape& shape = shapes[count++];
-    shape.object = &object;
-    shape.isAnimal = isAnimal;
-    shape.limbs.clear();
+    shape = {&object, &name, nullptr, nullptr, object.position(), reach, false, std::move(shape.limbs)};
     return shape;
   };
   for (const Animal& animal : animals) {
@@ -85,32 +98,17 @@ bool Measures::areBodiesInBodies(double step) {
     const std::string& state = animal.animator->currentState();
     if (state == art::animalStates::lie || state == art::animalStates::fallen) continue;
     const scene::Object& object = *animal.object;
-    const Mat4& matrix = object.matrix();
-    const float scale = glm::length(Vec3(matrix[0]));
-    Shape& shape = next(object, true);
-    shape.name = &animal.name;
-    for (const art::BodyPart& part : *animal.parts) {
-      shape.limbs.push_back({Vec3(matrix * Vec4(part.from, 1)), Vec3(matrix * Vec4(part.to, 1)), part.radius * scale});
-    }
+    next(object, animal.name, animal.body->reach * std::abs(object.worldScale().x)).body = animal.body;
   }
   const std::size_t animalCount = count;
   for (const physics::CharacterController* character : physics::CharacterController::allOn()) {
     const scene::Object& object = character->object();
     const auto isAnimal = [&](std::size_t i) { return shapes[i].object == &object; };
     if (std::ranges::any_of(std::views::iota(std::size_t(0), animalCount), isAnimal)) continue;
-    Shape& shape = next(object, false);
-    shape.name = &object.name();
-    shape.limbs.push_back(character->shapeNow().front());
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    Shape& shape = shapes[i];
-    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const physics::Limb& limb : shape.limbs) {
-      low = glm::min(low, glm::min(limb.from, limb.to) - limb.radius);
-      high = glm::max(high, glm::max(limb.from, limb.to) + limb.radius);
-    }
-    shape.middle = (low + high) / 2.0f;
-    shape.reach = glm::distance(low, high) / 2;
+    const Vec3 scale = glm::abs(object.worldScale());
+    const float reach = glm::length(character->center * scale) +
+                        std::max(character->height / 2 * scale.y, character->radius * std::max(scale.x, scale.z));
+    next(object, object.name(), reach).character = character;
   }
   const auto isWithin = [](const scene::Object* object, const scene::Object* ancestor) {
     for (; object; object = object->parent()) {
@@ -121,9 +119,11 @@ bool Measures::areBodiesInBodies(double step) {
   bool isAny = false;
   for (std::size_t one = 0; one < animalCount; ++one) {
     for (std::size_t other = one + 1; other < count; ++other) {
-      const Shape &first = shapes[one], &second = shapes[other];
-      if (glm::distance(first.middle, second.middle) > first.reach + second.reach) continue;
+      Shape &first = shapes[one], &second = shapes[other];
+      if (glm::distance(first.position, second.position) > first.reach + second.reach) continue;
       if (isWithin(first.object, second.object) || isWithin(second.object, first.object)) continue;
+      placeLimbs(first);
+      placeLimbs(second);
       if (physics::meetingOf(first.limbs, second.limbs).depth <= tolerance) continue;
       isAny = true;
       secondsOf[*first.name + "'s body in " + *second.name + "'s"] += step;

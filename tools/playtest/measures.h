@@ -5,8 +5,7 @@
 #include "art/cast/animals.h"
 #include "art/valley/plants.h"
 #include "platform/animation/animator.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/queries.h"
+#include "platform/physics/character_controller.h"
 
 namespace brindlemoor::playtest {
 
@@ -35,24 +34,32 @@ class Measures {
     const std::vector<art::CrownPart>* parts;
   };
 
+  /// A kind of animal's trunk, neck and head in its own space, and how far they reach from its feet.
+  struct Body {
+    std::array<art::BodyPart, 3> parts;
+    float reach = 0;
+  };
   struct Animal {
     Ref<scene::Object> object;
     Ref<animation::Animator> animator;
-    const std::array<art::BodyPart, 3>* parts;  ///< In its own space.
+    const Body* body;
     std::string name;
   };
-  /// Limbs in the world, and a ball that holds them all.
+  /// An animal's body or a walker's capsule, with a ball about its feet that holds it.
   struct Shape {
     const scene::Object* object;
     const std::string* name;
-    std::vector<physics::Limb> limbs;
-    bool isAnimal;
-    Vec3 middle;
+    const Body* body;                               ///< An animal's.
+    const physics::CharacterController* character;  ///< Anyone else's.
+    Vec3 position;
     float reach;
+    bool hasLimbs;
+    std::vector<physics::Limb> limbs;  ///< In the world, once `placeLimbs` has worked them out.
   };
 
   void findTrees();
   void findAnimals();
+  void placeLimbs(Shape& shape) const;
   bool areBodiesInBodies(double step);
   void sortCrowns();
   bool isCameraInside(double step);
@@ -80,7 +87,7 @@ class Measures {
   std::vector<Ref<art::Trees>> singleTrees;
   std::uint64_t animalsFoundAmong = 0;  ///< The scene's rearrangements of animators then.
   const void* animalsFoundFor = nullptr;
-  std::map<art::Species, std::array<art::BodyPart, 3>> bodies;
+  std::map<art::Species, Body> bodies;
   std::vector<Animal> animals;
   std::vector<Shape> shapes;  ///< Kept with their room from one frame to the next.
   physics::SolidsWatch solids;
