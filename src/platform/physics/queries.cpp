@@ -292,24 +292,29 @@ bool trueShapeOf(const Proxy& other, std::vector<Limb>& shape) {
 /// other mover that they may reach.
 void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, const auto& meet) {
   World& world = World::current();
-  std::vector<Limb> own, other;
+  // Kept with their room, as this is asked several times a frame for each walker on the mesh.
+  static std::vector<Limb> own, other;
   for (const Proxy* mover : world.allMovers()) {
     if (&mover->object() != &body || !isMovingSolid(*mover) || mover->collider.body.empty()) continue;
-    own = mover->collider.bodyNow();
-    for (Limb& limb : own) limb = {limb.from + offset, limb.to + offset, limb.radius};
     const float ownReach = mover->collider.bodyReach();
+    bool isPlaced = false;
     for (const Proxy* owner : world.allMovers()) {
       if (owner == mover || !isMovingSolid(*owner) || !owner->collider.blocksCharacters) continue;
-      if (isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
+      if (owner->collider.body.empty() && !owner->collider.isCharacter()) continue;
+      const Vec3 apart = math::flat(owner->object().position() - body.position() - offset);
       const Bounds bounds = owner->bounds();
       const Vec3 middle = (bounds.min + bounds.max) / 2.0f;
       const float colliderReach =
           glm::length(math::flat(bounds.max - middle)) + glm::length(math::flat(middle - owner->object().position()));
       const float otherReach = std::max(owner->collider.bodyReach(), colliderReach);
-      if (glm::length(math::flat(owner->object().position() - body.position() - offset)) > ownReach + otherReach) {
-        continue;
+      if (glm::dot(apart, apart) > (ownReach + otherReach) * (ownReach + otherReach)) continue;
+      if (isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
+      if (!trueShapeOf(*owner, other)) continue;
+      if (!std::exchange(isPlaced, true)) {
+        own = mover->collider.bodyNow();
+        for (Limb& limb : own) limb = {limb.from + offset, limb.to + offset, limb.radius};
       }
-      if (trueShapeOf(*owner, other)) meet(own, other, *owner);
+      meet(own, other, *owner);
     }
   }
 }
