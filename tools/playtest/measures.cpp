@@ -1,5 +1,6 @@
 #include "playtest/measures.h"
 
+#include <numeric>
 #include <ranges>
 
 #include "flow/level/game_manager.h"
@@ -51,17 +52,28 @@ void Measures::afterFrame() {
 
 void Measures::findAnimals() {
   const bool isNewLevel = std::exchange(animalsFoundFor, GameManager::Instance.get()) != GameManager::Instance.get();
-  if (!isNewLevel && scene::rearrangementsOf<animation::Animator>() == animalsFoundAmong) return;
-  animalsFoundAmong = scene::rearrangementsOf<animation::Animator>();
+  // Those that come later, such as an enemy in the place of a fallen one, come from afar.
+  if (!isNewLevel && time::frameCount() - animalsFoundAt < framesBetweenLooks) return;
+  animalsFoundAt = time::frameCount();
+  const std::uint64_t among = scene::rearrangementsOf<animation::Animator>();
+  if (!isNewLevel && std::exchange(animalsFoundAmong, among) == among) return;
   animals.clear();
   for (Ref<animation::Animator>& animator : scene::findAll<animation::Animator>()) {
     const std::optional<art::Species> species = art::speciesOf(*animator);
     if (!species) continue;
     auto [body, isNew] = bodies.try_emplace(*species);
     if (isNew) {
-      body->second.parts = art::bodyOf(*species);
-      for (const auto& [from, to, radius] : body->second.parts)
-        body->second.reach = std::max({body->second.reach, glm::length(from) + radius, glm::length(to) + radius});
+      Body& kind = body->second;
+      kind.parts = art::bodyOf(*species);
+      Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+      for (const auto& [from, to, radius] : kind.parts) {
+        low = glm::min(low, glm::min(from, to) - radius);
+        high = glm::max(high, glm::max(from, to) + radius);
+      }
+      kind.middle = (low + high) / 2.0f;
+      for (const auto& [from, to, radius] : kind.parts)
+        kind.reach =
+            std::max({kind.reach, glm::distance(from, kind.middle) + radius, glm::distance(to, kind.middle) + radius});
     }
     // One dressed on a child of what carries its collider goes by that one's name, as an enemy's "Model" does.
     const scene::Object* named = &animator->object();
@@ -74,11 +86,25 @@ void Measures::placeLimbs(Shape& shape) const {
   if (shape.hasLimbs) return;
   shape.hasLimbs = true;
   shape.limbs.clear();
-  if (shape.character) return shape.limbs.push_back(shape.character->shapeNow().front());
-  const Mat4& matrix = shape.object->matrix();
-  const float scale = glm::length(Vec3(matrix[0]));
-  for (const auto& [from, to, radius] : shape.body->parts)
-    shape.limbs.push_back({Vec3(matrix * Vec4(from, 1)), Vec3(matrix * Vec4(to, 1)), radius * scale});
+  shape.balls.clear();
+  if (shape.character) {
+    shape.limbs.push_back(shape.character->shapeNow().front());
+  } else {
+    const Mat4& matrix = shape.object->matrix();
+    const float scale = glm::length(Vec3(matrix[0]));
+    for (const auto& [from, to, radius] : shape.body->parts)
+      shape.limbs.push_back({Vec3(matrix * Vec4(from, 1)), Vec3(matrix * Vec4(to, 1)), radius * scale});
+  }
+  for (const auto& [from, to, radius] : shape.limbs)
+    shape.balls.push_back({(from + to) / 2.0f, glm::distance(from, to) / 2 + radius});
+}
+
+bool Measures::mayReachIn(const Shape& one, const Shape& other) {
+  return std::ranges::any_of(one.balls, [&](const Ball& ball) {
+    return std::ranges::any_of(other.balls, [&](const Ball& otherBall) {
+      return glm::distance(ball.middle, otherBall.middle) < ball.radius + otherBall.radius - tolerance;
+    });
+  });
 }
 
 bool Measures::areBodiesInBodies(double step) {
@@ -86,10 +112,10 @@ bool Measures::areBodiesInBodies(double step) {
   // An animal is its trunk, neck and head, as it stands at rest, unless it lies down; anyone else who walks is their
   // capsule. Each is placed only once it stands near another.
   std::size_t count = 0;
-  const auto next = [&](const scene::Object& object, const std::string& name, float reach) -> Shape& {
+  const auto next = [&](const scene::Object& object, const std::string& name, Vec3 middle, float reach) -> Shape& {
     if (count == shapes.size()) shapes.emplace_back();
     Shape& shape = shapes[count++];
-    shape = {&object, &name, nullptr, nullptr, object.position(), reach, false, std::move(shape.limbs)};
+    shape = {&object, &name, nullptr, nullptr, middle, reach, false, std::move(shape.limbs), std::move(shape.balls)};
     return shape;
   };
   for (const Animal& animal : animals) {
@@ -98,7 +124,9 @@ bool Measures::areBodiesInBodies(double step) {
     const std::string& state = animal.animator->currentState();
     if (state == art::animalStates::lie || state == art::animalStates::fallen) continue;
     const scene::Object& object = *animal.object;
-    next(object, animal.name, animal.body->reach * std::abs(object.worldScale().x)).body = animal.body;
+    const Mat4& matrix = object.matrix();
+    const Vec3 middle(matrix * Vec4(animal.body->middle, 1));
+    next(object, animal.name, middle, animal.body->reach * glm::length(Vec3(matrix[0]))).body = animal.body;
   }
   const std::size_t animalCount = count;
   for (const physics::CharacterController* character : physics::CharacterController::allOn()) {
@@ -106,9 +134,8 @@ bool Measures::areBodiesInBodies(double step) {
     const auto isAnimal = [&](std::size_t i) { return shapes[i].object == &object; };
     if (std::ranges::any_of(std::views::iota(std::size_t(0), animalCount), isAnimal)) continue;
     const Vec3 scale = glm::abs(object.worldScale());
-    const float reach = glm::length(character->center * scale) +
-                        std::max(character->height / 2 * scale.y, character->radius * std::max(scale.x, scale.z));
-    next(object, object.name(), reach).character = character;
+    const float reach = std::max(character->height / 2 * scale.y, character->radius * std::max(scale.x, scale.z));
+    next(object, object.name(), object.toWorld(character->center), reach).character = character;
   }
   const auto isWithin = [](const scene::Object* object, const scene::Object* ancestor) {
     for (; object; object = object->parent()) {
@@ -116,15 +143,24 @@ bool Measures::areBodiesInBodies(double step) {
     }
     return false;
   };
+  // Sorted by where they begin along x, each needs to be tested only against those that begin before it ends.
+  order.resize(count);
+  std::iota(order.begin(), order.end(), std::size_t(0));
+  const auto start = [&](std::size_t i) { return shapes[i].middle.x - shapes[i].reach; };
+  std::ranges::sort(order, {}, start);
   bool isAny = false;
-  for (std::size_t one = 0; one < animalCount; ++one) {
-    for (std::size_t other = one + 1; other < count; ++other) {
-      Shape &first = shapes[one], &second = shapes[other];
-      if (glm::distance(first.position, second.position) > first.reach + second.reach) continue;
+  for (std::size_t at = 0; at < count; ++at) {
+    const std::size_t one = order[at];
+    const float end = shapes[one].middle.x + shapes[one].reach;
+    for (std::size_t next = at + 1; next < count && start(order[next]) <= end; ++next) {
+      // The animals come first, and whoever walks is tested against them.
+      Shape &first = shapes[std::min(one, order[next])], &second = shapes[std::max(one, order[next])];
+      if (&first - shapes.data() >= std::ptrdiff_t(animalCount)) continue;
+      if (glm::distance(first.middle, second.middle) > first.reach + second.reach) continue;
       if (isWithin(first.object, second.object) || isWithin(second.object, first.object)) continue;
       placeLimbs(first);
       placeLimbs(second);
-      if (physics::meetingOf(first.limbs, second.limbs).depth <= tolerance) continue;
+      if (!mayReachIn(first, second) || physics::meetingOf(first.limbs, second.limbs).depth <= tolerance) continue;
       isAny = true;
       secondsOf[*first.name + "'s body in " + *second.name + "'s"] += step;
     }

@@ -34,10 +34,15 @@ class Measures {
     const std::vector<art::CrownPart>* parts;
   };
 
-  /// A kind of animal's trunk, neck and head in its own space, and how far they reach from its feet.
+  /// A kind of animal's trunk, neck and head in its own space, and a ball that holds them.
   struct Body {
     std::array<art::BodyPart, 3> parts;
+    Vec3 middle;
     float reach = 0;
+  };
+  struct Ball {
+    Vec3 middle;
+    float radius;
   };
   struct Animal {
     Ref<scene::Object> object;
@@ -45,21 +50,24 @@ class Measures {
     const Body* body;
     std::string name;
   };
-  /// An animal's body or a walker's capsule, with a ball about its feet that holds it.
+  /// An animal's body or a walker's capsule, with a ball that holds it.
   struct Shape {
     const scene::Object* object;
     const std::string* name;
     const Body* body;                               ///< An animal's.
     const physics::CharacterController* character;  ///< Anyone else's.
-    Vec3 position;
+    Vec3 middle;
     float reach;
     bool hasLimbs;
     std::vector<physics::Limb> limbs;  ///< In the world, once `placeLimbs` has worked them out.
+    std::vector<Ball> balls;           ///< That hold each limb.
   };
 
   void findTrees();
   void findAnimals();
   void placeLimbs(Shape& shape) const;
+  /// Whether any limbs of the two may reach deeper than the tolerance into each other.
+  static bool mayReachIn(const Shape& one, const Shape& other);
   bool areBodiesInBodies(double step);
   void sortCrowns();
   bool isCameraInside(double step);
@@ -85,11 +93,13 @@ class Measures {
   Vec3 nearCrownsCentre{};
   float nearCrownsReach = -1;
   std::vector<Ref<art::Trees>> singleTrees;
+  std::uint64_t animalsFoundAt = 0;
   std::uint64_t animalsFoundAmong = 0;  ///< The scene's rearrangements of animators then.
   const void* animalsFoundFor = nullptr;
   std::map<art::Species, Body> bodies;
   std::vector<Animal> animals;
-  std::vector<Shape> shapes;  ///< Kept with their room from one frame to the next.
+  std::vector<Shape> shapes;       ///< Kept with their room from one frame to the next.
+  std::vector<std::size_t> order;  ///< Of the shapes, by where they begin along x.
   physics::SolidsWatch solids;
   std::map<std::string, double> secondsOf;  ///< "the camera in Track", "Thunder in Comet"
 };

@@ -13,20 +13,29 @@ void faceLevel(scene::Object& object, Vec3 point) { object.lookAt({point.x, obje
 
 namespace {
 
-const physics::Collider* bodyOn(const scene::Object& object) {
+Ref<physics::Collider> bodyOn(const scene::Object& object) {
   for (const auto& component : object.components()) {
-    const auto* collider = scene::componentCast<physics::Collider>(component.get());
-    if (collider && !collider->body.empty() && collider->enabled()) return collider;
+    auto* collider = scene::componentCast<physics::Collider>(component.get());
+    if (collider && !collider->body.empty()) return collider;
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
 
 float EnemyDriver::distanceToTarget() const {
-  const physics::Collider *own = bodyOn(object()), *other = bodyOn(*Target_);
-  if (own && other) return std::max(0.0f, -physics::meetingOf(own->bodyNow(), other->bodyNow()).depth);
-  return glm::distance(object().position(), Target_->position());
+  // Looked for again only for another target.
+  if (bodiesFor != Target_.get()) {
+    bodiesFor = Target_.get();
+    ownBody = bodyOn(object());
+    targetBody = bodyOn(*Target_);
+  }
+  const physics::Collider* own = ownBody && ownBody->enabled() ? ownBody.get() : nullptr;
+  const physics::Collider* other = targetBody && targetBody->enabled() ? targetBody.get() : nullptr;
+  if (!own || !other) return glm::distance(object().position(), Target_->position());
+  own->placeBody(ownLimbs);
+  other->placeBody(targetLimbs);
+  return std::max(0.0f, -physics::meetingOf(ownLimbs, targetLimbs).depth);
 }
 
 void EnemyDriver::showPace(Pace pace) const {

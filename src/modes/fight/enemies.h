@@ -2,6 +2,7 @@
 
 #include "platform/audio/source.h"
 #include "platform/navigation/agent.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 
 namespace brindlemoor {
@@ -46,6 +47,13 @@ class EnemyDriver : public scene::Component {
   void patrol();
   void chase();
   void strike(int damage);
+
+ private:
+  /// For `distanceToTarget`: the colliders that carry the bodies of the enemy and of its target, and their limbs,
+  /// kept with their room.
+  mutable Ref<physics::Collider> ownBody, targetBody;
+  mutable const scene::Object* bodiesFor = nullptr;
+  mutable std::vector<physics::Limb> ownLimbs, targetLimbs;
 };
 
 /// Walks a round of points.

@@ -3,6 +3,7 @@
 #include "platform/navigation/route.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
+#include "platform/scene/cast.h"
 #include "platform/scene/time.h"
 
 namespace brindlemoor::navigation {
@@ -71,11 +72,23 @@ void Agent::onEnable() {
   scene::service<Crowd>().agents.push_back(this);
 }
 
+bool Agent::carriesBody() {
+  if (!bodyLooked) {
+    bodyLooked = true;
+    for (const auto& component : object().components()) {
+      if (auto* collider = scene::componentCast<physics::Collider>(component.get())) bodyCarrier = collider;
+      if (bodyCarrier && !bodyCarrier->body.empty()) break;
+    }
+  }
+  return bodyCarrier && !bodyCarrier->body.empty();
+}
+
 void Agent::onDisable() {
   std::erase(scene::service<Crowd>().agents, this);
   route.reset();
   placedAt.reset();
   settledFacing.reset();
+  bodyLooked = false;
   currentVelocity = {};
 }
 
@@ -137,8 +150,10 @@ void Agent::advance(Vec3 shove, float seconds) {
 
   const auto& corners = route->corners();
   if (corners.size() > 1 && time::frameCount() % framesBetweenShortCuts == 0) route->straightenTowards(corners[1]);
-  const float depth = physics::meetingWithBodies(object()).depth;
-  route->moveTo(route->position() + shortOfBodies((currentVelocity + shove) * seconds, depth));
+  const Vec3 step = (currentVelocity + shove) * seconds;
+  route->moveTo(
+      route->position() +
+      (carriesBody() ? shortOfBodies(step, physics::BodiesNear(object(), glm::length(math::flat(step)))) : step));
   remaining = lengthOf(*route);
   if (angularSpeed > 0 && wanted != Vec3{}) {
     const float yaw = math::yawOf(object().forward());
@@ -148,13 +163,14 @@ void Agent::advance(Vec3 shove, float seconds) {
   standOnRoute();
 }
 
-Vec3 Agent::shortOfBodies(Vec3 step, float before) const {
-  const auto isDeeper = [&](Vec3 offset) { return physics::meetingWithBodies(object(), offset).depth > before; };
+Vec3 Agent::shortOfBodies(Vec3 step, const physics::BodiesNear& near) const {
+  const float before = near.meetingAt({}).depth;
+  const auto isDeeper = [&](Vec3 offset) { return near.meetingAt(offset).depth > before; };
   if (!isDeeper(step)) return step;
-  // The furthest share of a step that takes it no deeper, to a few millimetres.
+  // The furthest share of a step that takes it no deeper, to a centimetre.
   const auto furthest = [&](Vec3 from, Vec3 way) {
     float clear = 0, blocked = 1;
-    while ((blocked - clear) * glm::length(way) > 0.003f) {
+    while ((blocked - clear) * glm::length(way) > 0.01f) {
       const float middle = (clear + blocked) / 2;
       (isDeeper(from + way * middle) ? blocked : clear) = middle;
     }
@@ -163,7 +179,7 @@ Vec3 Agent::shortOfBodies(Vec3 step, float before) const {
   const Vec3 reached = furthest({}, step);
   // The rest of it slides along the other, as a walker's does, so that one who stands in the way is walked round; but
   // one who is walked up to is where it was going.
-  const physics::BodiesMeeting met = physics::meetingWithBodies(object(), step);
+  const physics::BodiesMeeting met = near.meetingAt(step);
   const Vec3 normal = math::flat(met.normal);
   const auto otherCollider = met.other ? met.other->get<physics::Collider>() : nullptr;
   const float otherReach = otherCollider ? otherCollider->bodyReach() : 0;
@@ -179,8 +195,9 @@ Vec3 Agent::shortOfBodies(Vec3 step, float before) const {
 bool Agent::keepClear(const Crowd& crowd) {
   if (!route || !placedAt) return false;
   // Another agent makes room too, so it gives way to whoever does not first.
-  const Vec3 push = physics::separation(object(), physics::Against::Everything,
-                                        [&crowd](const scene::Object& other) { return crowd.isAgent(other); });
+  const Vec3 push = physics::separation(
+      object(), physics::Against::Everything, [&crowd](const scene::Object& other) { return crowd.isAgent(other); },
+      carriesBody());
   if (push == Vec3{}) return false;
   route->moveTo(route->position() + push);
   standOnRoute();

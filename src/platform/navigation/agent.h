@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/physics/queries.h"
 #include "platform/scene/object.h"
 
 namespace brindlemoor::navigation {
@@ -50,8 +51,8 @@ class Agent : public scene::Component {
   /// Answers whether it had to step aside.
   bool keepClear(const Crowd& crowd);
   Vec3 wantedVelocity(float seconds) const;
-  /// As much of the step as takes its body no deeper into another's than `before`, as deep as it is now.
-  Vec3 shortOfBodies(Vec3 step, float before) const;
+  /// As much of the step as takes its body no deeper into another's of those `near` it than it is now.
+  Vec3 shortOfBodies(Vec3 step, const physics::BodiesNear& near) const;
   void advance(Vec3 shove, float seconds);
 
   std::unique_ptr<Route> route;
@@ -59,6 +60,10 @@ class Agent : public scene::Component {
   Vec3 plannedGoal;
   std::optional<Vec3> placedAt;       ///< Where it last left its object; anywhere else means a teleport.
   std::optional<Quat> settledFacing;  ///< How its object faced when the crowd last had moved.
+  /// Whether a collider on its object carries a body, looked for once it is on.
+  bool carriesBody();
+  Ref<physics::Collider> bodyCarrier;
+  bool bodyLooked = false;
   Vec3 currentVelocity;
   float remaining = 0;
 };

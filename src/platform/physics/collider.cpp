@@ -22,11 +22,16 @@ void Collider::markAsMover(const scene::Object& object) {
 }
 
 std::vector<Limb> Collider::bodyNow() const {
-  const float scale = object().worldScale().x;
   std::vector<Limb> limbs;
+  placeBody(limbs);
+  return limbs;
+}
+
+void Collider::placeBody(std::vector<Limb>& limbs) const {
+  const float scale = object().worldScale().x;
+  limbs.clear();
   for (const Limb& limb : body)
     limbs.push_back({object().toWorld(limb.from), object().toWorld(limb.to), limb.radius * scale});
-  return limbs;
 }
 
 float Collider::bodyReach() const {

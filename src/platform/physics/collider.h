@@ -41,6 +41,8 @@ class Collider : public scene::Component {
   std::vector<Limb> body;
   /// Those, in the world.
   std::vector<Limb> bodyNow() const;
+  /// The same, into a list that keeps its room.
+  void placeBody(std::vector<Limb>& limbs) const;
   /// No point of `bodyNow()`, its round ends included, lies further than this across the ground from the object.
   float bodyReach() const;
   /// Whether it is a character's controller.

@@ -280,7 +280,7 @@ namespace {
 /// its collider is wide; else a character's capsule. Whatever else is its collider alone, which the colliders meet.
 bool trueShapeOf(const Proxy& other, std::vector<Limb>& shape) {
   if (!other.collider.body.empty()) {
-    shape = other.collider.bodyNow();
+    other.collider.placeBody(shape);
     return true;
   }
   if (!other.collider.isCharacter()) return false;
@@ -290,13 +290,13 @@ bool trueShapeOf(const Proxy& other, std::vector<Limb>& shape) {
 
 /// Calls `meet` with the limbs of the bodies on the colliders of `body`, moved by `offset`, and the true shape of each
 /// other mover that they may reach.
-void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, const auto& meet) {
+void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, float reach, const auto& meet) {
   World& world = World::current();
   // Kept with their room, as this is asked several times a frame for each walker on the mesh.
   static std::vector<Limb> own, other;
   for (const Proxy* mover : world.allMovers()) {
     if (&mover->object() != &body || !isMovingSolid(*mover) || mover->collider.body.empty()) continue;
-    const float ownReach = mover->collider.bodyReach();
+    const float ownReach = mover->collider.bodyReach() + reach;
     bool isPlaced = false;
     for (const Proxy* owner : world.allMovers()) {
       if (owner == mover || !isMovingSolid(*owner) || !owner->collider.blocksCharacters) continue;
@@ -311,7 +311,7 @@ void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, const auto& me
       if (isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
       if (!trueShapeOf(*owner, other)) continue;
       if (!std::exchange(isPlaced, true)) {
-        own = mover->collider.bodyNow();
+        mover->collider.placeBody(own);
         for (Limb& limb : own) limb = {limb.from + offset, limb.to + offset, limb.radius};
       }
       meet(own, other, *owner);
@@ -323,22 +323,24 @@ void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, const auto& me
 /// move, across the ground.
 Vec3 clearOfBodies(const scene::Object& body, Vec3 push) {
   std::vector<Limb> moved;
-  forEachTrueShapeNear(body, {}, [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy& owner) {
-    // A meeting's way out may lean, so a few steps along it across the ground take it clear.
-    for (int step = 0; step < 4; ++step) {
-      moved = own;
-      for (Limb& limb : moved) limb = {limb.from + push, limb.to + push, limb.radius};
-      const BodyMeeting met = meetingOf(moved, other);
-      if (met.depth <= 0) break;
-      const Vec3 away = math::flat(body.position() + push - owner.object().position());
-      Vec3 outward = math::flat(met.normal);
-      // Out at the other's far side would take it through the other: it backs away instead, as its collider does.
-      if (glm::length(outward) < 0.3f || glm::dot(outward, away) < 0) outward = away;
-      if (glm::length(outward) < 0.001f) break;
-      outward = glm::normalize(outward);
-      push += outward * (met.depth / std::max(glm::dot(outward, met.normal), 0.5f) + 0.001f);
-    }
-  });
+  forEachTrueShapeNear(body, {}, glm::length(push),
+                       [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy& owner) {
+                         // A meeting's way out may lean, so a few steps along it across the ground take it clear.
+                         for (int step = 0; step < 4; ++step) {
+                           moved = own;
+                           for (Limb& limb : moved) limb = {limb.from + push, limb.to + push, limb.radius};
+                           const BodyMeeting met = meetingOf(moved, other);
+                           if (met.depth <= 0) break;
+                           const Vec3 away = math::flat(body.position() + push - owner.object().position());
+                           Vec3 outward = math::flat(met.normal);
+                           // Out at the other's far side would take it through the other: it backs away instead, as its
+                           // collider does.
+                           if (glm::length(outward) < 0.3f || glm::dot(outward, away) < 0) outward = away;
+                           if (glm::length(outward) < 0.001f) break;
+                           outward = glm::normalize(outward);
+                           push += outward * (met.depth / std::max(glm::dot(outward, met.normal), 0.5f) + 0.001f);
+                         }
+                       });
   return push;
 }
 
@@ -372,22 +374,37 @@ Vec3 collidersClear(const scene::Object& body, Against against,
 
 }  // namespace
 
-BodiesMeeting meetingWithBodies(const scene::Object& body, Vec3 offset) {
+BodiesNear::BodiesNear(const scene::Object& body, float reach) {
   World::current().catchUp();
-  BodiesMeeting deepest;
-  forEachTrueShapeNear(body, offset,
-                       [&](const std::vector<Limb>& own, const std::vector<Limb>& other, const Proxy& owner) {
-                         const BodyMeeting met = meetingOf(own, other);
-                         if (met.depth > deepest.depth) deepest = {met.depth, met.normal, &owner.object()};
+  forEachTrueShapeNear(body, {}, reach,
+                       [&](const std::vector<Limb>& limbs, const std::vector<Limb>& shape, const Proxy& owner) {
+                         own = limbs;
+                         others.push_back({shape, &owner.object()});
                        });
+}
+
+BodiesMeeting BodiesNear::meetingAt(Vec3 offset) const {
+  BodiesMeeting deepest;
+  if (others.empty()) return deepest;
+  moved = own;
+  for (Limb& limb : moved) limb = {limb.from + offset, limb.to + offset, limb.radius};
+  for (const auto& [shape, object] : others) {
+    const BodyMeeting met = meetingOf(moved, shape);
+    if (met.depth > deepest.depth) deepest = {met.depth, met.normal, object};
+  }
   return deepest;
 }
 
-Vec3 separation(const scene::Object& body, Against against, const std::function<bool(const scene::Object&)>& givesWay) {
+BodiesMeeting meetingWithBodies(const scene::Object& body, Vec3 offset) {
+  return BodiesNear(body, glm::length(math::flat(offset))).meetingAt(offset);
+}
+
+Vec3 separation(const scene::Object& body, Against against, const std::function<bool(const scene::Object&)>& givesWay,
+                bool hasBody) {
   World& world = World::current();
   world.catchUp();
   Vec3 push = collidersClear(body, against, givesWay, {});
-  if (against == Against::Obstacles) return push;
+  if (against == Against::Obstacles || !hasBody) return push;
   // Stepping out of another's body may take it back into a collider, and out of that into the body again: a few
   // rounds find where it is clear of both, as a step aside of them. Where there is no such place the body has the
   // last word, as the still obstacles are beyond the mesh that it walks anyway.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
 namespace brindlemoor::physics {
@@ -72,9 +73,10 @@ class SolidsWatch {
 /// How far, across the ground, the solid colliders of a body that is placed rather than moved as a character must go
 /// to stand clear of the still obstacles that they reach into from the side, and of the other bodies unless `against`
 /// is `Obstacles`. It stands clear of those that `givesWay` names last, as they step aside themselves. The limbs of a
-/// long body (`Collider::body`) stand clear of the others' limbs too, or of a character's capsule where it has none.
+/// long body (`Collider::body`) stand clear of the others' limbs too, or of a character's capsule where it has none;
+/// one that is known to carry none may say so with `hasBody`, to spare looking.
 Vec3 separation(const scene::Object& body, Against against = Against::Everything,
-                const std::function<bool(const scene::Object&)>& givesWay = {});
+                const std::function<bool(const scene::Object&)>& givesWay = {}, bool hasBody = true);
 
 /// How deep the limbs of the bodies on the colliders of `body`, moved by `offset`, reach into the others that
 /// `separation` keeps them clear of, at the deepest: into which, and along which way they would leave it. A depth of 0
@@ -85,6 +87,23 @@ struct BodiesMeeting {
   const scene::Object* other = nullptr;
 };
 BodiesMeeting meetingWithBodies(const scene::Object& body, Vec3 offset = {});
+/// The same for several offsets within `reach` across the ground, the others gathered once.
+class BodiesNear {
+ public:
+  explicit BodiesNear(const scene::Object& body, float reach = 0);
+  /// None.
+  BodiesNear() = default;
+  BodiesMeeting meetingAt(Vec3 offset) const;
+
+ private:
+  struct Other {
+    std::vector<Limb> shape;
+    const scene::Object* object;
+  };
+  std::vector<Limb> own;
+  std::vector<Other> others;
+  mutable std::vector<Limb> moved;
+};
 
 /// Whether the terrain rises across the straight line between two points, as a hill between an eye and a thing.
 bool isLandBetween(Vec3 from, Vec3 to);
