@@ -406,13 +406,12 @@ Vec3 separation(const scene::Object& body, Against against, const std::function<
   Vec3 push = collidersClear(body, against, givesWay, {});
   if (against == Against::Obstacles || !hasBody) return push;
   // Stepping out of another's body may take it back into a collider, and out of that into the body again: a few
-  // rounds find where it is clear of both, as a step aside of them. Where there is no such place the body has the
-  // last word, as the still obstacles are beyond the mesh that it walks anyway.
+  // rounds find where it is clear of both, as a step aside of them. Where there is no such place the colliders have
+  // the last word.
   for (int round = 0; round < 4; ++round) {
     const Vec3 clear = clearOfBodies(body, push);
     if (clear == push) break;
     push = collidersClear(body, against, givesWay, clear);
-    if (round == 3) push = clearOfBodies(body, push);
   }
   return push;
 }
