@@ -202,7 +202,7 @@ bool Agent::keepClear(const Crowd& crowd) {
   route->moveTo(route->position() + push);
   standOnRoute();
   // Where the mesh ends short of the way out, a turn that swung its body into another's is taken back.
-  if (!settledFacing || object().rotation() == *settledFacing) return true;
+  if (!carriesBody() || !settledFacing || object().rotation() == *settledFacing) return true;
   const float depth = physics::meetingWithBodies(object()).depth;
   if (depth <= 0) return true;
   const Quat turned = object().rotation();
