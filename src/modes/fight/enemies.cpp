@@ -24,11 +24,12 @@ Ref<physics::Collider> bodyOn(const scene::Object& object) {
 }  // namespace
 
 float EnemyDriver::distanceToTarget() const {
-  // Looked for again only for another target.
-  if (bodiesFor != Target_.get()) {
+  // Looked for again only for another target, or once a collider that carried one is gone.
+  if (bodiesFor != Target_.get() || (foundBodies && (!ownBody || !targetBody))) {
     bodiesFor = Target_.get();
     ownBody = bodyOn(object());
     targetBody = bodyOn(*Target_);
+    foundBodies = ownBody && targetBody;
   }
   const physics::Collider* own = ownBody && ownBody->enabled() ? ownBody.get() : nullptr;
   const physics::Collider* other = targetBody && targetBody->enabled() ? targetBody.get() : nullptr;

@@ -53,6 +53,7 @@ class EnemyDriver : public scene::Component {
   /// kept with their room.
   mutable Ref<physics::Collider> ownBody, targetBody;
   mutable const scene::Object* bodiesFor = nullptr;
+  mutable bool foundBodies = false;
   mutable std::vector<physics::Limb> ownLimbs, targetLimbs;
 };
 
