@@ -1,4 +1,5 @@
 #include "platform/animal/animal.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/line.h"
 #include "platform/render/screen.h"
 #include "support/level_test.h"
@@ -122,6 +123,24 @@ TEST_F(TaskChain, ShallowsGiveEachWaderItsOwnSpeedBack) {
     EXPECT_EQ(waders[0]->speedMultiplier, horse);
     EXPECT_EQ(waders[1]->speedMultiplier, goat);
   }
+}
+
+TEST_F(TaskChain, AHorseRiddenAtAGrazingGoatStopsAtItsBody) {
+  start("things: [animal: {is: goat, at: meadow, offset: [0, 20], facing: 90, does: Graze}]");
+  const auto colliders = scene::findAll<physics::Collider>();
+  const auto goat = std::ranges::find_if(colliders, [](const auto& each) { return each->object().name() == "goat"; });
+  ASSERT_NE(goat, colliders.end());
+  // Straight at its rump, which stands out beyond its collider.
+  const Vec3 goatAt = (*goat)->object().position();
+  driver().Player->setPose({goatAt - Vec3(6, 0, 0), math::lookRotation({1, 0, 0})});
+  step();
+  const Ref<physics::CharacterController> horse = driver().Player->get<physics::CharacterController>();
+  for (int frame = 0; frame < 60; ++frame) {
+    horse->move({0.1f, 0, 0});
+    step();
+  }
+  EXPECT_LT(glm::distance(math::flat(horse->object().position()), math::flat(goatAt)), 3) << "it never got there";
+  EXPECT_LT(physics::meetingOf(horse->bodyNow(), (*goat)->bodyNow()).depth, 0.03f);
 }
 
 TEST_F(TaskChain, ALessonLeavesADottedWayFromTheAnimalToItsNextPointUntilItIsReached) {

@@ -108,7 +108,9 @@ ON_OFF_AFTER_TIME& addPause(LevelBuilder& level, const Leg& leg, const data::Nod
 Patrolling_AI_Bot& guideOn(scene::Object& dressed) {
   if (const auto guide = dressed.get<Patrolling_AI_Bot>()) return *guide;
   dressed.setTag(tags::guide);
-  auto& collider = dressed.add<physics::CapsuleCollider>(0.5f, 1.8f, math::up * 0.9f);
+  // One that grazed or roamed has its collider already.
+  const auto grazed = dressed.get<physics::CapsuleCollider>();
+  auto& collider = grazed ? *grazed : dressed.add<physics::CapsuleCollider>(0.5f, 1.8f, math::up * 0.9f);
   collider.blocksCharacters = false;
   // Characters may pass through the guide's legs, but not through its length.
   const auto animator = dressed.get<animation::Animator>();

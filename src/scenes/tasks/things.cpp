@@ -3,6 +3,7 @@
 #include "economy/coins/pick_ups.h"
 #include "platform/animal/ai.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "scenes/tasks/basics.h"
 #include "scenes/tasks/guides.h"
 #include "world/player/animal_tuning.h"
@@ -80,6 +81,12 @@ scene::Object& things::animal(LevelBuilder& level, const data::Node& entry) {
     if (const data::Node side = entry["beside"])
       leader = &leader->addChild("Flank", {side.within(-9, 9).number(), 0, 0});
     addFollower(object, species, *leader, gap).setEnabled(!entry["waits"].flag(false));
+  } else if (!racer) {
+    // One that grazes or roams keeps a horse out of its length, as a guide does, from the start.
+    const art::AnimalSize size = art::sizeOf(species);
+    auto& collider = object.add<physics::CapsuleCollider>(size.radius, size.top, math::up * (size.top / 2));
+    collider.body = limbsOf(species);
+    physics::Collider::markAsMover(object);
   }
   return object;
 }
