@@ -5,30 +5,17 @@
 #include "platform/animation/animator.h"
 #include "platform/navigation/mesh.h"
 #include "platform/physics/character_controller.h"
-#include "platform/scene/cast.h"
 
 namespace brindlemoor {
 
 void faceLevel(scene::Object& object, Vec3 point) { object.lookAt({point.x, object.position().y, point.z}); }
 
-namespace {
-
-Ref<physics::Collider> bodyOn(const scene::Object& object) {
-  for (const auto& component : object.components()) {
-    auto* collider = scene::componentCast<physics::Collider>(component.get());
-    if (collider && !collider->body.empty()) return collider;
-  }
-  return {};
-}
-
-}  // namespace
-
 float EnemyDriver::distanceToTarget() const {
   // Looked for again only for another target, or once a collider that carried one is gone.
   if (bodiesFor != Target_.get() || (foundBodies && (!ownBody || !targetBody))) {
     bodiesFor = Target_.get();
-    ownBody = bodyOn(object());
-    targetBody = bodyOn(*Target_);
+    ownBody = physics::Collider::carryingBody(object());
+    targetBody = physics::Collider::carryingBody(*Target_);
     foundBodies = ownBody && targetBody;
   }
   const physics::Collider* own = ownBody && ownBody->enabled() ? ownBody.get() : nullptr;

@@ -3,7 +3,6 @@
 #include "platform/navigation/route.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
-#include "platform/scene/cast.h"
 #include "platform/scene/time.h"
 
 namespace brindlemoor::navigation {
@@ -75,10 +74,7 @@ void Agent::onEnable() {
 bool Agent::carriesBody() {
   if (!bodyLooked) {
     bodyLooked = true;
-    for (const auto& component : object().components()) {
-      if (auto* collider = scene::componentCast<physics::Collider>(component.get())) bodyCarrier = collider;
-      if (bodyCarrier && !bodyCarrier->body.empty()) break;
-    }
+    bodyCarrier = physics::Collider::carryingBody(object());
   }
   return bodyCarrier && !bodyCarrier->body.empty();
 }

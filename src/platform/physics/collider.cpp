@@ -21,6 +21,14 @@ void Collider::markAsMover(const scene::Object& object) {
   }
 }
 
+Collider* Collider::carryingBody(const scene::Object& object) {
+  for (const auto& component : object.components()) {
+    auto* collider = scene::componentCast<Collider>(component.get());
+    if (collider && !collider->body.empty()) return collider;
+  }
+  return nullptr;
+}
+
 std::vector<Limb> Collider::bodyNow() const {
   std::vector<Limb> limbs;
   placeBody(limbs);

@@ -29,6 +29,8 @@ class Collider : public scene::Component {
 
   /// Has triggers notice an object even before it first moves: by its solid colliders, or else by its triggers.
   static void markAsMover(const scene::Object& object);
+  /// The collider on that object that carries a body, if any.
+  static Collider* carryingBody(const scene::Object& object);
 
   Vec3 center;  ///< In the object's own space.
   bool isTrigger = false;
