@@ -43,11 +43,10 @@ void Measures::afterFrame() {
   }
   if (isCameraInside(step)) cameraInsideSeconds += step;
   const std::vector<physics::Overlap> overlaps = solids.moversInSolids(tolerance);
-  if (!overlaps.empty()) overlapSeconds += step;
   for (const physics::Overlap& overlap : overlaps) {
     secondsOf[nameOf(overlap.object) + " in " + nameOf(overlap.other)] += step;
   }
-  if (areBodiesInBodies(step)) bodiesSeconds += step;
+  if (const bool bodies = areBodiesInBodies(step); bodies || !overlaps.empty()) overlapSeconds += step;
 }
 
 void Measures::findAnimals() {
@@ -295,8 +294,7 @@ bool Measures::isCameraInside(double step) {
 }
 
 std::string Measures::text() const {
-  return fmt::format("camera_inside_s={:.2f} overlap_s={:.2f} bodies_s={:.2f}", cameraInsideSeconds, overlapSeconds,
-                     bodiesSeconds);
+  return fmt::format("camera_inside_s={:.2f} overlap_s={:.2f}", cameraInsideSeconds, overlapSeconds);
 }
 
 std::string Measures::worst() const {

@@ -20,8 +20,7 @@ class Measures {
 
   double cameraInsideSeconds = 0;
   double overlapSeconds = 0;
-  double bodiesSeconds = 0;
-  /// "camera_inside_s=0.0 overlap_s=1.3 bodies_s=0.0"
+  /// "camera_inside_s=0.0 overlap_s=1.3"
   std::string text() const;
   /// The things that were in one another longest, for a person to look into.
   std::string worst() const;

@@ -344,9 +344,10 @@ Vec3 clearOfBodies(const scene::Object& body, Vec3 push) {
   return push;
 }
 
-/// How far the solid colliders of `body`, moved by `push`, must go further to stand clear, as `separation` says.
+/// How far the solid colliders of `body`, moved by `push`, must go further to stand clear, as `separation` says; of
+/// all but those that give way, if `passesGivers`.
 Vec3 collidersClear(const scene::Object& body, Against against,
-                    const std::function<bool(const scene::Object&)>& givesWay, Vec3 push) {
+                    const std::function<bool(const scene::Object&)>& givesWay, Vec3 push, bool passesGivers = false) {
   World& world = World::current();
   for (const Proxy* mover : world.allMovers()) {
     if (&mover->object() != &body || !isMovingSolid(*mover)) continue;
@@ -359,6 +360,7 @@ Vec3 collidersClear(const scene::Object& body, Against against,
     for (const auto& [convex, owner] : world.scratch) {
       if (!isCheckedSolid(*owner) || isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
       if (against == Against::Obstacles && !owner->isObstacle()) continue;
+      if (passesGivers && givesWay(owner->object())) continue;
       Convex moved = shape;
       moved.transform.setOrigin(shape.transform.getOrigin() + toBullet(push));
       // What it stands on or brushes from below is no reason to step aside.
@@ -403,17 +405,24 @@ Vec3 separation(const scene::Object& body, Against against, const std::function<
                 bool hasBody) {
   World& world = World::current();
   world.catchUp();
-  Vec3 push = collidersClear(body, against, givesWay, {});
-  if (against == Against::Obstacles || !hasBody) return push;
+  if (against == Against::Obstacles || !hasBody) return collidersClear(body, against, givesWay, {});
   // Stepping out of another's body may take it back into a collider, and out of that into the body again: a few
   // rounds find where it is clear of both, as a step aside of them. Where there is no such place the colliders have
   // the last word.
-  for (int round = 0; round < 4; ++round) {
-    const Vec3 clear = clearOfBodies(body, push);
-    if (clear == push) break;
-    push = collidersClear(body, against, givesWay, clear);
-  }
-  return push;
+  const auto stepAside = [&](bool passesGivers) {
+    Vec3 push = collidersClear(body, against, givesWay, {}, passesGivers);
+    for (int round = 0; round < 4; ++round) {
+      const Vec3 clear = clearOfBodies(body, push);
+      if (clear == push) return std::pair(push, true);
+      push = collidersClear(body, against, givesWay, clear, passesGivers);
+    }
+    return std::pair(push, clearOfBodies(body, push) == push);
+  };
+  const auto [push, isClear] = stepAside(false);
+  if (isClear || !givesWay) return push;
+  // Squeezed between a body and one who steps aside itself, it leaves the stepping aside to that one.
+  const auto [withoutGivers, isClearWithout] = stepAside(true);
+  return isClearWithout ? withoutGivers : push;
 }
 
 bool isBlocked(Vec3 center, float radius, Against against) {

@@ -74,7 +74,8 @@ class SolidsWatch {
 /// to stand clear of the still obstacles that they reach into from the side, and of the other bodies unless `against`
 /// is `Obstacles`. It stands clear of those that `givesWay` names last, as they step aside themselves. The limbs of a
 /// long body (`Collider::body`) stand clear of the others' limbs too, or of a character's capsule where it has none;
-/// one that is known to carry none may say so with `hasBody`, to spare looking.
+/// one that is known to carry none may say so with `hasBody`, to spare looking. Where standing clear of all would
+/// still leave its limbs in another's, it leaves those that give way to step aside for it.
 Vec3 separation(const scene::Object& body, Against against = Against::Everything,
                 const std::function<bool(const scene::Object&)>& givesWay = {}, bool hasBody = true);
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int canter = 2;
 constexpr float gateWidth = 4, degreesBetweenGates = 45, degreesBetweenWaypoints = 10, fenceHalfWidth = 8;
+/// How far the herd runs on from where it is when the player passes the last gate, so that it does not stand in the
+/// player's way to what comes next.
+constexpr float degreesRunOn = 40;
 
 /// Angles on it run clockwise from its north end, and count on from lap to lap.
 struct Oval {
@@ -77,7 +80,8 @@ KeepAbreast& addMember(const Course& course, int index) {
 
   auto& runner = horse.add<animal::WaypointRunner>();
   runner.setEnabled(false);
-  for (float angle = course.start + degreesBetweenWaypoints; angle <= course.end; angle += degreesBetweenWaypoints) {
+  for (float angle = course.start + degreesBetweenWaypoints; angle <= course.end + degreesRunOn;
+       angle += degreesBetweenWaypoints) {
     runner.waypoints.push_back(course.at(angle + lead, lane).position);
   }
   auto& pacer = horse.add<KeepAbreast>();
@@ -153,6 +157,17 @@ Step tasks::herd(LevelBuilder& level, const data::Node& entry) {
     std::exchange(last, &gate)->NextParticle = gate.object();
     if (angle <= start + 360) addPickUpCoin(level.root, course.at(angle - 10).position);
   }
+  // Past the last gate the herd no longer keeps abreast but runs on, and comes to a stand further along.
+  scene::Object& runOn = addHiddenChild(level.root, "RunOn");
+  last->OnItems.push_back(runOn);
+  whenShown(runOn, [members] {
+    for (const Ref<animal::Animal>& member : members) {
+      if (!member) continue;
+      member->get<KeepAbreast>()->setEnabled(false);
+      member->speedMultiplier = 1;
+      member->get<animal::WaypointRunner>()->setEnabled(true);
+    }
+  });
   return {first.object(), stepOf(*last).leadTo, true};
 }
 

@@ -108,5 +108,28 @@ TEST_F(Navigation, AnAgentSqueezedBetweenABodyAndAnotherAgentStepsClearOfTheBody
   EXPECT_TRUE(physics::moversInSolids(0.01f).empty());
 }
 
+TEST_F(Navigation, ALongBodyWalkedIntoFromBehindLeavesTheWalkerToMakeRoomRatherThanStepIntoAnother) {
+  // A horse stands with its flank to a wolf whose muzzle is at it, and a walker without a body comes up behind the
+  // wolf: stepping forward out of the walker's way would put the wolf's head into the horse.
+  scene::Object& horse = objectAt({-2, 0, -8}, "horse");
+  auto& horseCollider = horse.add<physics::CharacterController>(0.5f, 1.6f);
+  horseCollider.blocksCharacters = true;
+  horseCollider.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+  Agent& wolf = agentAt({-0.75f, 0, -8});
+  wolf.object().setRotation(math::euler(0, -90, 0));
+  auto& wolfCollider = wolf.object().add<physics::CapsuleCollider>(0.3f, 1.2f, math::up * 0.6f);
+  wolfCollider.body = {{{0, 1.2f, -0.6f}, {0, 1.2f, 0.7f}, 0.25f}};
+  Agent& walker = agentAt({3, 0, -8});
+  walker.object().add<physics::CapsuleCollider>(0.5f, 2.0f, math::up);
+  step();
+  walker.setDestination(wolf.object().position());
+  for (int frame = 0; frame < 120; ++frame) {
+    step();
+    ASSERT_LT(physics::meetingWithBodies(wolf.object()).depth, 0.01f) << frame;
+    ASSERT_TRUE(physics::moversInSolids(0.01f).empty()) << frame;
+  }
+  EXPECT_LT(distanceTo(walker, wolf.object().position()), 1);
+}
+
 }  // namespace
 }  // namespace brindlemoor::navigation
