@@ -76,7 +76,7 @@ bool Agent::carriesBody() {
     bodyLooked = true;
     bodyCarrier = physics::Collider::carryingBody(object());
   }
-  return bodyCarrier && !bodyCarrier->body.empty();
+  return bodyCarrier && !bodyCarrier->body().empty();
 }
 
 void Agent::onDisable() {

@@ -105,12 +105,12 @@ void CharacterController::placeShape(Vec3 feet, Quat turned, std::vector<Limb>& 
 void CharacterController::offsetsOf(Quat turned, Vec3 scale, std::vector<Limb>& offsets) const {
   const float scaledRadius = radius * scale.x;
   const float scaledHeight = std::max(height * scale.y, 2 * scaledRadius);
-  offsets.resize(body.size() + 1);
+  offsets.resize(body().size() + 1);
   offsets.front() = {math::up * scaledRadius, math::up * (scaledHeight - scaledRadius), scaledRadius};
   const Vec3 from = ownFeet();
   const auto place = [&](Vec3 point) { return turned * ((point - from) * scale); };
-  for (std::size_t i = 0; i < body.size(); ++i)
-    offsets[i + 1] = {place(body[i].from), place(body[i].to), body[i].radius * scale.x};
+  for (std::size_t i = 0; i < body().size(); ++i)
+    offsets[i + 1] = {place(body()[i].from), place(body()[i].to), body()[i].radius * scale.x};
 }
 
 void CharacterController::placeAt(Vec3 feet, const std::vector<Limb>& offsets, std::vector<Limb>& shape) {
@@ -140,16 +140,16 @@ void CharacterController::Balls::of(const std::vector<Limb>& shape) {
 
 void CharacterController::keepMeasures() const {
   const Kept::Measures measures{center, radius, height};
-  if (kept.isSet && isSame(kept.measures, measures) && isSame(kept.body, body)) return;
+  if (kept.isSet && isSame(kept.measures, measures) && isSame(kept.body, body())) return;
   kept.measures = measures;
-  kept.body = body;
+  kept.body = body();
   kept.isSet = true;
   kept.hasReach = kept.hasOffsets = kept.hasPose = kept.hasShape = false;
 }
 
 const CharacterController::Kept& CharacterController::standing() const {
   // Most often, nothing has changed since the last walker looked.
-  if (kept.hasPose && isSame(kept.measures, Kept::Measures{center, radius, height}) && isSame(kept.body, body))
+  if (kept.hasPose && isSame(kept.measures, Kept::Measures{center, radius, height}) && isSame(kept.body, body()))
     return kept;
   return standAgain();
 }
@@ -232,7 +232,7 @@ float CharacterController::reachAround() const {
   const float most = std::max({scale.x, scale.y, scale.z});
   const Vec3 from = ownFeet();
   float reach = std::abs(radius * scale.x);
-  for (const Limb& limb : body) {
+  for (const Limb& limb : body()) {
     reach = std::max(reach, std::max(glm::length(limb.from - from), glm::length(limb.to - from)) * most +
                                 std::abs(limb.radius * scale.x));
   }
@@ -378,10 +378,10 @@ class CharacterController::Walk {
       // It never meets itself.
       if (&other->collider == &character) continue;
       // A body keeps characters out even where the collider that carries it lets them through.
-      if (other->isTrigger || (!other->collider.blocksCharacters && other->collider.body.empty())) continue;
+      if (other->isTrigger || (!other->collider.blocksCharacters && other->collider.body().empty())) continue;
       const bool isCharacter = other->collider.isCharacter();
       // Whatever else moves is, beside its collider, only its body.
-      if (other->collider.body.empty() && (!isCharacter || character.body.empty())) continue;
+      if (other->collider.body().empty() && (!isCharacter || character.body().empty())) continue;
       const auto* controller = isCharacter ? static_cast<const CharacterController*>(&other->collider) : nullptr;
       // Far ones are passed over before their shapes are worked out, and the farthest before its own is.
       const Kept* standing = controller ? &controller->standing() : nullptr;

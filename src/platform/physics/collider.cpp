@@ -24,9 +24,14 @@ void Collider::markAsMover(const scene::Object& object) {
 Collider* Collider::carryingBody(const scene::Object& object) {
   for (const auto& component : object.components()) {
     auto* collider = scene::componentCast<Collider>(component.get());
-    if (collider && !collider->body.empty()) return collider;
+    if (collider && !collider->body().empty()) return collider;
   }
   return nullptr;
+}
+
+void Collider::setBody(std::vector<Limb> limbs) {
+  bodyLimbs = std::move(limbs);
+  ++bodyChanges;
 }
 
 std::vector<Limb> Collider::bodyNow() const {
@@ -38,7 +43,7 @@ std::vector<Limb> Collider::bodyNow() const {
 void Collider::placeBody(std::vector<Limb>& limbs) const {
   const float scale = object().worldScale().x;
   limbs.clear();
-  for (const Limb& limb : body)
+  for (const Limb& limb : bodyLimbs)
     limbs.push_back({object().toWorld(limb.from), object().toWorld(limb.to), limb.radius * scale});
 }
 
@@ -51,7 +56,7 @@ float Collider::bodyReach() const {
   };
   const float scale = std::abs(object().worldScale().x);
   float reach = 0;
-  for (const Limb& limb : body)
+  for (const Limb& limb : bodyLimbs)
     reach = std::max(reach, std::max(offset(limb.from), offset(limb.to)) + limb.radius * scale);
   // Rounding in the world's own sums stays far below this.
   return reach * 1.001f + 0.01f;

@@ -40,7 +40,8 @@ class Collider : public scene::Component {
   bool blocksCameras = false;
   /// Capsules in its object's own space that lie along a long animal, whose collider is only as long as it is wide:
   /// characters keep out of them too, as they keep out of the collider. Only what moves has them.
-  std::vector<Limb> body;
+  const std::vector<Limb>& body() const { return bodyLimbs; }
+  void setBody(std::vector<Limb> limbs);
   /// Those, in the world.
   std::vector<Limb> bodyNow() const;
   /// The same, into a list that keeps its room.
@@ -65,6 +66,9 @@ class Collider : public scene::Component {
   friend class Proxy;
   friend class RigidBody;
   friend class TriggerWatch;
+
+  std::vector<Limb> bodyLimbs;
+  std::uint64_t bodyChanges = 0;  ///< Counts the changes of its body, for what is worked out from it.
 
   virtual Shape shape() const { return {}; }
   virtual std::unique_ptr<Proxy> makeProxy();

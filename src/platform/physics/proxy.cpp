@@ -107,6 +107,16 @@ Bounds Proxy::bounds() const {
   return {fromBullet(min), fromBullet(max)};
 }
 
+const Proxy::Footprint& Proxy::measureFootprint() const {
+  KeptFootprint& kept = keptFootprint;
+  const Bounds box = bounds();
+  const Vec3 middle = (box.min + box.max) / 2.0f;
+  const Vec3 position = object().position();
+  const float colliderReach = glm::length(math::flat(box.max - middle)) + glm::length(math::flat(middle - position));
+  kept = {true, collider.bodyChanges, {position, std::max(collider.bodyReach(), colliderReach)}};
+  return kept.footprint;
+}
+
 namespace {
 
 bool reaches(const Vec3& min, const Vec3& max, const Bounds& within) {
@@ -179,6 +189,7 @@ void Proxy::collectParts(const Bounds& within, std::vector<Part>& parts) {
 }
 
 void Proxy::catchUp() {
+  keptFootprint.isSet = false;
   const Vec3 newScale = object().worldScale();
   if (glm::distance(newScale, scale) > 0.01f) reshape(newScale);
   solid.setWorldTransform(toBullet(Pose{object().toWorld(collider.center), object().rotation()}));

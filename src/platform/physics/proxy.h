@@ -51,6 +51,17 @@ class Proxy {
   bool staysAbove(Vec3 from, Vec3 to, float radius) const;
   /// Solid and in the way of a camera.
   bool blocksSight() const { return isObstacle() || (!isTrigger && collider.blocksCameras); }
+  /// Where its object stands, and how far across the ground from there its collider and its body reach at most.
+  struct Footprint {
+    Vec3 position;
+    float reach;
+  };
+  /// Kept until it next catches up with its object, as it is asked of every mover whenever a walker looks for the
+  /// bodies near it.
+  const Footprint& footprint() const {
+    const KeptFootprint& kept = keptFootprint;
+    return kept.isSet && kept.bodyChanges == collider.bodyChanges ? kept.footprint : measureFootprint();
+  }
 
   Collider& collider;
   const Scenery* const scenery = nullptr;
@@ -82,6 +93,15 @@ class Proxy {
   Shape unscaled;
   Vec3 scale{1};
   std::unique_ptr<btCollisionShape> shape;
+
+  /// Until it next catches up with its object, or its body changes.
+  struct KeptFootprint {
+    bool isSet = false;
+    std::uint64_t bodyChanges = 0;
+    Footprint footprint;
+  };
+  mutable KeptFootprint keptFootprint;
+  [[gnu::noinline]] const Footprint& measureFootprint() const;
 };
 
 }  // namespace brindlemoor::physics

@@ -279,7 +279,7 @@ namespace {
 /// What of another that moves a long body keeps out of: the other's own body where it has one, as it is longer than
 /// its collider is wide; else a character's capsule. Whatever else is its collider alone, which the colliders meet.
 bool trueShapeOf(const Proxy& other, std::vector<Limb>& shape) {
-  if (!other.collider.body.empty()) {
+  if (!other.collider.body().empty()) {
     other.collider.placeBody(shape);
     return true;
   }
@@ -295,18 +295,16 @@ void forEachTrueShapeNear(const scene::Object& body, Vec3 offset, float reach, c
   // Kept with their room, as this is asked several times a frame for each walker on the mesh.
   static std::vector<Limb> own, other;
   for (const Proxy* mover : world.allMovers()) {
-    if (&mover->object() != &body || !isMovingSolid(*mover) || mover->collider.body.empty()) continue;
-    const float ownReach = mover->collider.bodyReach() + reach;
+    if (&mover->object() != &body || !isMovingSolid(*mover) || mover->collider.body().empty()) continue;
+    // Its whole reach, and the others', is enough to pass over those that it cannot meet.
+    const float ownReach = mover->footprint().reach + reach;
+    const Vec3 bodyAt = body.position();
     bool isPlaced = false;
     for (const Proxy* owner : world.allMovers()) {
       if (owner == mover || !isMovingSolid(*owner) || !owner->collider.blocksCharacters) continue;
-      if (owner->collider.body.empty() && !owner->collider.isCharacter()) continue;
-      const Vec3 apart = math::flat(owner->object().position() - body.position() - offset);
-      const Bounds bounds = owner->bounds();
-      const Vec3 middle = (bounds.min + bounds.max) / 2.0f;
-      const float colliderReach =
-          glm::length(math::flat(bounds.max - middle)) + glm::length(math::flat(middle - owner->object().position()));
-      const float otherReach = std::max(owner->collider.bodyReach(), colliderReach);
+      if (owner->collider.body().empty() && !owner->collider.isCharacter()) continue;
+      const auto& [position, otherReach] = owner->footprint();
+      const Vec3 apart = math::flat(position - bodyAt - offset);
       if (glm::dot(apart, apart) > (ownReach + otherReach) * (ownReach + otherReach)) continue;
       if (isWithin(owner->object(), body) || isWithin(body, owner->object())) continue;
       if (!trueShapeOf(*owner, other)) continue;

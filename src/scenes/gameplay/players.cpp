@@ -77,7 +77,7 @@ animal::Animal& addLegs(scene::Object& object, art::Species species) {
   auto& legs = object.add<physics::CharacterController>(size.radius, size.height);
   legs.blocksCharacters = true;
   // A long animal keeps the others out of its length too, so that none puts its head into another's rump.
-  legs.body = limbsOf(species);
+  legs.setBody(limbsOf(species));
   return object.add<animal::Animal>();
 }
 

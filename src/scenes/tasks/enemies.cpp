@@ -144,7 +144,7 @@ Driver& addDriver(scene::Object& enemy, const Plan& plan, scene::Object& model) 
     const art::AnimalSize size = art::sizeOf(*plan.breed.species);
     const float height = size.top * plan.size;
     auto& collider = enemy.add<physics::CapsuleCollider>(size.radius * plan.size, height, math::up * (height / 2));
-    collider.body = limbsOf(*plan.breed.species, plan.size);
+    collider.setBody(limbsOf(*plan.breed.species, plan.size));
   } else {
     enemy.add<physics::CapsuleCollider>(plan.breed.radius, 2 * plan.breed.radius + 2, math::up);
   }

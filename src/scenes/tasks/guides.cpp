@@ -114,7 +114,7 @@ Patrolling_AI_Bot& guideOn(scene::Object& dressed) {
   collider.blocksCharacters = false;
   // Characters may pass through the guide's legs, but not through its length.
   const auto animator = dressed.get<animation::Animator>();
-  if (const auto species = animator ? art::speciesOf(*animator) : std::nullopt) collider.body = limbsOf(*species);
+  if (const auto species = animator ? art::speciesOf(*animator) : std::nullopt) collider.setBody(limbsOf(*species));
   dressed.getOrAdd<navigation::Agent>().angularSpeed = 200;
   auto& guide = dressed.add<Patrolling_AI_Bot>();
   guide.MainModel = dressed;

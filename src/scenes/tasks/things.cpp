@@ -85,7 +85,7 @@ scene::Object& things::animal(LevelBuilder& level, const data::Node& entry) {
     // One that grazes or roams keeps a horse out of its length, as a guide does, from the start.
     const art::AnimalSize size = art::sizeOf(species);
     auto& collider = object.add<physics::CapsuleCollider>(size.radius, size.top, math::up * (size.top / 2));
-    collider.body = limbsOf(species);
+    collider.setBody(limbsOf(species));
     physics::Collider::markAsMover(object);
   }
   return object;

@@ -114,11 +114,11 @@ TEST_F(Navigation, ALongBodyWalkedIntoFromBehindLeavesTheWalkerToMakeRoomRatherT
   scene::Object& horse = objectAt({-2, 0, -8}, "horse");
   auto& horseCollider = horse.add<physics::CharacterController>(0.5f, 1.6f);
   horseCollider.blocksCharacters = true;
-  horseCollider.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+  horseCollider.setBody({{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}});
   Agent& wolf = agentAt({-0.75f, 0, -8});
   wolf.object().setRotation(math::euler(0, -90, 0));
   auto& wolfCollider = wolf.object().add<physics::CapsuleCollider>(0.3f, 1.2f, math::up * 0.6f);
-  wolfCollider.body = {{{0, 1.2f, -0.6f}, {0, 1.2f, 0.7f}, 0.25f}};
+  wolfCollider.setBody({{{0, 1.2f, -0.6f}, {0, 1.2f, 0.7f}, 0.25f}});
   Agent& walker = agentAt({3, 0, -8});
   walker.object().add<physics::CapsuleCollider>(0.5f, 2.0f, math::up);
   step();

@@ -28,10 +28,10 @@ class Character : public GroundTest {
   static LongAnimals longAnimalsOn(scene::Object& object) {
     CharacterController& standing = object.add<CharacterController>(0.5f, 1.6f);
     standing.blocksCharacters = true;
-    standing.body = {{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}};
+    standing.setBody({{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}});
     CharacterController& walker = objectAt({0, 0, -6}).add<CharacterController>(0.5f, 1.6f);
     walker.blocksCharacters = true;
-    walker.body = standing.body;
+    walker.setBody(standing.body());
     return {standing, walker};
   }
 };
@@ -123,7 +123,7 @@ TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalWalkingOrTurningButPassesI
   const auto horseAt = [&](Vec3 feet) -> CharacterController& {
     CharacterController& horse = objectAt(feet).add<CharacterController>(0.5f, 1.6f);
     horse.blocksCharacters = true;
-    horse.body = body;
+    horse.setBody(body);
     return horse;
   };
   layLand(60);
@@ -132,7 +132,7 @@ TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalWalkingOrTurningButPassesI
   scene::Object& guide = objectAt({10, 0, 0});
   auto& guideCollider = guide.add<CapsuleCollider>(0.5f, 1.6f, math::up * 0.8f);
   guideCollider.blocksCharacters = false;
-  guideCollider.body = body;
+  guideCollider.setBody(body);
   guide.setPosition({10, 0, 0.01f});
   for (const float x : {0.0f, 10.0f}) {
     SCOPED_TRACE(x);
@@ -166,7 +166,9 @@ TEST_F(Character, MeetsAnotherLongAnimalAsItIsNowOnceItsBodyTurnOrScaleHasChange
   CharacterController& standing = animals.standing;
   EXPECT_NEAR(animals.stopsAt(), -0.8f - 1.2f, 0.03f);
   // Its rump reaches further back.
-  standing.body.front().from.z = -1.5f;
+  std::vector<Limb> longer = standing.body();
+  longer.front().from.z = -1.5f;
+  standing.setBody(longer);
   EXPECT_NEAR(animals.stopsAt(), -1.8f - 1.2f, 0.03f);
   // Stretched along its length.
   standing.object().setLocalScale({1, 1, 1.5f});

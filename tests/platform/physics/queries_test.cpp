@@ -194,6 +194,28 @@ TEST_F(Queries, OnlyCamerasMeetWhatKeepsThemOutAndAPlacedBodyIsToldTheWayOutSide
   EXPECT_LT(separation(cart).x, -0.1f);
 }
 
+TEST_F(Queries, ABodyIsMetAsItIsNowAfterItHasMovedTurnedOrChanged) {
+  // A goat 3 m ahead of a long animal whose nose reaches 1.5 m before its feet.
+  scene::Object& horse = objectAt({-30, 0, 0}, "horse");
+  horse.add<CapsuleCollider>(0.4f, 1.6f, math::up * 0.8f).setBody({{{0, 1.2f, -0.6f}, {0, 1.2f, 1.2f}, 0.3f}});
+  Collider::markAsMover(horse);
+  scene::Object& goat = objectAt({-30, 0, 3}, "goat");
+  auto& goatCollider = goat.add<CapsuleCollider>(0.3f, 1.0f, math::up * 0.5f);
+  goatCollider.setBody({{{0, 0.9f, -0.3f}, {0, 0.9f, 0.3f}, 0.3f}});
+  Collider::markAsMover(goat);
+  EXPECT_EQ(meetingWithBodies(horse).depth, 0);
+  goat.setPosition({-30, 0, 1.9f});
+  EXPECT_GT(meetingWithBodies(horse).depth, 0.1f);
+  goat.setPosition({-30, 0, 3});
+  EXPECT_EQ(meetingWithBodies(horse).depth, 0);
+  // Standing where it stood, it is met once its body reaches further back.
+  goatCollider.setBody({{{0, 0.9f, -1.4f}, {0, 0.9f, 0.3f}, 0.3f}});
+  EXPECT_GT(meetingWithBodies(horse).depth, 0.1f);
+  // Turned about, the horse's nose points away from it.
+  horse.setRotation(math::euler(0, 180, 0));
+  EXPECT_EQ(meetingWithBodies(horse).depth, 0);
+}
+
 TEST_F(Queries, TheGroundIsADeckFromAboveAndTheLandFromBelow) {
   EXPECT_NEAR(groundHeight({20, 1, 0}), 1.2f, 0.01f);
   EXPECT_NEAR(groundHeight({20, 0, 0}), 0, 0.01f);
