@@ -481,8 +481,7 @@ class CharacterController::Walk {
         pushed |= pushOutOf(obstacle, meeting, stride);
       }
       for (const Body& other : bodies()) {
-        const BodyMeeting meeting = meetingWith(feet, other);
-        if (meeting.depth >= settled) pushed |= pushOutOf(other, meeting, stride);
+        if (meetingWith(feet, other).depth >= settled) pushed |= pushOutOf(other, stride);
       }
       if (!pushed) return true;
     }
@@ -510,16 +509,25 @@ class CharacterController::Walk {
     return true;
   }
 
-  /// A long body, like any other that moves, takes back only what the stride took it deeper in.
-  [[gnu::noinline]] bool pushOutOf(const Body& other, const BodyMeeting& meeting, Vec3& stride) {
+  /// A long body, like any other that moves, takes back only what the stride took it deeper in: its legs and its
+  /// length each, so that another's head that stands between its legs does not hide a neck that swings into it.
+  [[gnu::noinline]] bool pushOutOf(const Body& other, Vec3& stride) {
+    BodyMeeting meeting = apart;
+    float push = 0;
+    for (const Limbs limbs : {legs, Limbs{1, shapeAt(feet).size()}}) {
+      const BodyMeeting met = meetingWith(feet, other, limbs);
+      if (met.depth < settled) continue;
+      // Turning counts as its own stride too: one that swings its head into another steps back.
+      const float before =
+          placedFrom ? std::min(depthWith(feet - stride, other, limbs), depthWith(*placedFrom, other, limbs)) : 0;
+      if (met.depth - before > push) std::tie(meeting, push) = std::pair(met, met.depth - before);
+    }
+    push = std::min(push, radius);
+    if (push <= 0) return false;
     Vec3 outward = math::flat(meeting.normal);
     if (glm::length(outward) < 0.01f) outward = math::flat(feet - other.proxy->object().position());
     if (glm::length(outward) < 0.01f) return false;
     outward = glm::normalize(outward);
-    // Turning counts as its own stride too: one that swings its head into another steps back.
-    const float before = placedFrom ? std::min(depthWith(feet - stride, other), depthWith(*placedFrom, other)) : 0;
-    const float push = std::min(meeting.depth - before, radius);
-    if (push <= 0) return false;
     feet += outward * push;
     stride += outward * push;
     note(*other.proxy, {other.proxy->object().position(), meeting.normal, -meeting.depth}, flags.sides);
@@ -530,7 +538,13 @@ class CharacterController::Walk {
 
   /// Limbs whose bounds lie apart are apart, however deep within the bounds they reach. Only a meeting that is not
   /// apart counts, so it is the same as `meetingOf` whenever that one is not.
-  BodyMeeting meetingWith(Vec3 place, const Body& other) const {
+  /// Of its own shape: the capsule of its legs comes first, then the limbs of its body.
+  struct Limbs {
+    std::size_t first, end;
+  };
+  static constexpr Limbs legs{0, 1}, whole{0, std::numeric_limits<std::size_t>::max()};
+
+  BodyMeeting meetingWith(Vec3 place, const Body& other, Limbs limbs = whole) const {
     const Balls& own = ownBalls();
     const Vec3 middle = place + own.whole.middle;
     // Well beyond what rounding in the sums of either could make up.
@@ -545,7 +559,7 @@ class CharacterController::Walk {
     if (isApart(middle, own.whole.radius, otherBalls.whole)) return apart;
     const std::vector<Limb>& shape = shapeAt(place);
     BodyMeeting deepest = apart;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
+    for (std::size_t i = limbs.first; i < std::min(limbs.end, shape.size()); ++i) {
       const Vec3 limbMiddle = place + own.limbs[i].middle;
       const float limbRadius = own.limbs[i].radius;
       if (isApart(limbMiddle, limbRadius, otherBalls.whole)) continue;
@@ -555,13 +569,19 @@ class CharacterController::Walk {
     }
     return deepest;
   }
-  float depthWith(Vec3 place, const Body& other) const { return std::max(0.0f, meetingWith(place, other).depth); }
-  float depthWith(const Pose& place, const Body& other) const {
+  float depthWith(Vec3 place, const Body& other, Limbs limbs) const {
+    return std::max(0.0f, meetingWith(place, other, limbs).depth);
+  }
+  float depthWith(const Pose& place, const Body& other, Limbs limbs) const {
     if (!hasPlacedShape) {
       character.placeShape(place.position, place.rotation, room.placedShape);
       hasPlacedShape = true;
     }
-    return std::max(0.0f, meetingOf(room.placedShape, other.shape()).depth);
+    BodyMeeting deepest = apart;
+    for (std::size_t i = limbs.first; i < std::min(limbs.end, room.placedShape.size()); ++i) {
+      for (const Limb& otherLimb : other.shape()) meet(room.placedShape[i], otherLimb, deepest);
+    }
+    return std::max(0.0f, deepest.depth);
   }
 
   /// The character's own shape about its feet, as it faces through the move.

@@ -159,6 +159,35 @@ TEST_F(Character, KeepsItsLengthOutOfAnotherLongAnimalWalkingOrTurningButPassesI
   EXPECT_THAT(walker.object().position(), IsNear({}));
 }
 
+TEST_F(Character, AHeadBetweenItsLegsDoesNotLetItsNeckSwingIntoTheOther) {
+  layLand(60);
+  // A grazing horse, its head low before it, and a wolf beside it whose head stands between the horse's legs.
+  CharacterController& horse = objectAt({}).add<CharacterController>(0.5f, 1.6f);
+  horse.blocksCharacters = true;
+  horse.setBody({{{0, 1.2f, -0.5f}, {0, 1.2f, 0.9f}, 0.3f}, {{0, 1.0f, 0.9f}, {0, 0.6f, 1.4f}, 0.2f}});
+  scene::Object& wolf = objectAt({3, 0, 0}, "wolf");
+  wolf.setRotation(math::euler(0, -90, 0));
+  auto& wolfCollider = wolf.add<CapsuleCollider>(0.25f, 0.9f, math::up * 0.45f);
+  wolfCollider.setBody({{{0, 0.6f, -0.6f}, {0, 0.6f, 0.6f}, 0.2f}});
+  Collider::markAsMover(wolf);
+  walk(horse, {}, 1);
+  wolf.setPosition({0.9f, 0, 0});
+  walk(horse, {}, 1);
+  const auto bodyOf = [&] {
+    std::vector<Limb> shape = horse.shapeNow();
+    shape.erase(shape.begin());
+    return shape;
+  };
+  ASSERT_GT(meetingOf(horse.shapeNow(), wolfCollider.bodyNow()).depth, 0.2f);
+  ASSERT_LT(meetingOf(bodyOf(), wolfCollider.bodyNow()).depth, 0);
+  // It turns its head toward the wolf a little at a time: the head stops at the wolf's back.
+  for (int turn = 1; turn <= 30; ++turn) {
+    horse.object().setRotation(math::euler(0, 3.0f * float(turn), 0));
+    walk(horse, {}, 1);
+    ASSERT_LT(meetingOf(bodyOf(), wolfCollider.bodyNow()).depth, 0.01f) << turn;
+  }
+}
+
 TEST_F(Character, MeetsAnotherLongAnimalAsItIsNowOnceItsBodyTurnOrScaleHasChanged) {
   layLand(60);
   // The same horse as above, standing; one that walks up to its rump from behind, then backs off, each time.
