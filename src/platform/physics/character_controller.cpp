@@ -536,14 +536,14 @@ class CharacterController::Walk {
 
   std::span<const Body> bodies() const { return {room.bodies.data(), bodyCount}; }
 
-  /// Limbs whose bounds lie apart are apart, however deep within the bounds they reach. Only a meeting that is not
-  /// apart counts, so it is the same as `meetingOf` whenever that one is not.
-  /// Of its own shape: the capsule of its legs comes first, then the limbs of its body.
+  /// Some of its own shape: the capsule of its legs comes first, then the limbs of its body.
   struct Limbs {
     std::size_t first, end;
   };
   static constexpr Limbs legs{0, 1}, whole{0, std::numeric_limits<std::size_t>::max()};
 
+  /// Limbs whose bounds lie apart are apart, however deep within the bounds they reach. Only a meeting that is not
+  /// apart counts, so it is the same as `meetingOf` whenever that one is not.
   BodyMeeting meetingWith(Vec3 place, const Body& other, Limbs limbs = whole) const {
     const Balls& own = ownBalls();
     const Vec3 middle = place + own.whole.middle;
