@@ -48,15 +48,22 @@ void State::show(int lap, double t) {
   }
   if (std::exchange(shownLap, lap) != lap) {
     showSteps(duration);
+    passedLengths.clear();
     for (const auto& step : steps) step->rewind();
   }
   showSteps(t * duration);
 }
 
 void State::showSteps(double seconds) {
-  for (std::size_t i = 0; i < steps.size() && isAlive(); ++i) {
-    steps[i]->seek(seconds);
-    seconds -= steps[i]->length();
+  // The steps that have finished in this lap are passed over by their lengths, and those that lie ahead have not
+  // begun, nor have those after them.
+  for (const double length : passedLengths) seconds -= length;
+  for (std::size_t i = passedLengths.size(); i < steps.size() && isAlive() && seconds + slack >= 0; ++i) {
+    State& step = *steps[i];
+    step.seek(seconds);
+    const double length = step.length();
+    if (i == passedLengths.size() && step.finished) passedLengths.push_back(length);
+    seconds -= length;
   }
 }
 
@@ -64,6 +71,7 @@ void State::showSteps(double seconds) {
 void State::rewind() {
   started = finished = false;
   shownLap = 0;
+  passedLengths.clear();
   for (const auto& step : steps) step->rewind();
 }
 

@@ -47,6 +47,8 @@ struct State {
   void rewind();
 
   Apply apply;
+  /// Of the steps at the front that have finished in the lap shown.
+  std::vector<double> passedLengths;
   int shownLap = 0;
   bool started = false;
   bool finished = false;
