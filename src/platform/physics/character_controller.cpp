@@ -58,11 +58,6 @@ bool isSame(const T& one, const T& other) {
   return std::memcmp(&one, &other, sizeof one) == 0;
 }
 
-bool isSame(const std::vector<Limb>& one, const std::vector<Limb>& other) {
-  return one.size() == other.size() &&
-         (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(Limb)) == 0);
-}
-
 /// Keeps what two limbs make of each other where they reach deeper than what was deepest before.
 void meet(const Limb& limb, const Limb& otherLimb, BodyMeeting& deepest) {
   const auto [near, otherNear] = nearestPoints(limb, otherLimb);
@@ -140,16 +135,16 @@ void CharacterController::Balls::of(const std::vector<Limb>& shape) {
 
 void CharacterController::keepMeasures() const {
   const Kept::Measures measures{center, radius, height};
-  if (kept.isSet && isSame(kept.measures, measures) && isSame(kept.body, body())) return;
+  if (kept.isSet && isSame(kept.measures, measures) && kept.bodyChanges == bodyChanges) return;
   kept.measures = measures;
-  kept.body = body();
+  kept.bodyChanges = bodyChanges;
   kept.isSet = true;
   kept.hasReach = kept.hasOffsets = kept.hasPose = kept.hasShape = false;
 }
 
 const CharacterController::Kept& CharacterController::standing() const {
   // Most often, nothing has changed since the last walker looked.
-  if (kept.hasPose && isSame(kept.measures, Kept::Measures{center, radius, height}) && isSame(kept.body, body()))
+  if (kept.hasPose && isSame(kept.measures, Kept::Measures{center, radius, height}) && kept.bodyChanges == bodyChanges)
     return kept;
   return standAgain();
 }

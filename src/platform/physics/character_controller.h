@@ -105,7 +105,7 @@ class CharacterController : public Collider {
       float radius;
       float height;
     } measures;
-    std::vector<Limb> body;
+    std::uint64_t bodyChanges = 0;
     bool isSet = false;
 
     Vec3 scale;   ///< `object().worldScale()`, which is all that `reach` was worked out from beside them.

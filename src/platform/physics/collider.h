@@ -61,6 +61,7 @@ class Collider : public scene::Component {
   std::unique_ptr<Proxy> proxy;  ///< Its stand-in in the physics world, while it is live.
   bool isMover = false;
   bool character = false;
+  std::uint64_t bodyChanges = 0;  ///< Counts the changes of its body, for what is worked out from it.
 
  private:
   friend class Proxy;
@@ -68,7 +69,6 @@ class Collider : public scene::Component {
   friend class TriggerWatch;
 
   std::vector<Limb> bodyLimbs;
-  std::uint64_t bodyChanges = 0;  ///< Counts the changes of its body, for what is worked out from it.
 
   virtual Shape shape() const { return {}; }
   virtual std::unique_ptr<Proxy> makeProxy();
